@@ -1,1 +1,1 @@
-#include "screens/placeholder.h"
+// The exercise screens.
