@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QSize>
 #include <functional>
+#include <memory>
 
 #include "board/surface.h"
 #include "board/user_scale.h"
@@ -16,11 +17,15 @@ namespace kaitentai::platform {
 class QtSurface final : public Surface {
  public:
   explicit QtSurface(QSize areaPixels = QSize(), qreal devicePixelRatio = 1.0);
+  ~QtSurface() override;
+  QtSurface(const QtSurface&) = delete;
+  QtSurface& operator=(const QtSurface&) = delete;
 
   // A new size (or pixel ratio) of the drawing area: both images start afresh in the background colour; the
   // corners of the user scale stay in force.
   void Resize(QSize areaPixels, qreal devicePixelRatio);
 
+  // Both images are at rest while they are looked at: a copy taken of either is a true snapshot.
   const QImage& WindowImage() const;
   const QImage& PersistentImage() const;
   // W := P: a repaint from the persistent layer, losing every transient drawing.
@@ -49,7 +54,7 @@ class QtSurface final : public Surface {
 
  private:
   struct State;
-  // implementation detail left to the source
+  std::unique_ptr<State> state_;
 };
 
 }  // namespace kaitentai::platform
