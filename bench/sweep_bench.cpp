@@ -28,7 +28,7 @@ void BM_ShapeChangeDragRedraw(benchmark::State& state) {
 }
 
 // The floor under it: the transient clear alone, a copy of the persistent image.
-void BM_TransientClear(benchmark::State& state) {
+void BM_DragRedrawFloor(benchmark::State& state) {
   QtSurface surface(QSize(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
   Board board(surface, QuadrilateralShapeChange());
   board.FitWorldFrame();
@@ -37,9 +37,9 @@ void BM_TransientClear(benchmark::State& state) {
   benchmark::DoNotOptimize(surface.WindowImage().constBits());
 }
 
-BENCHMARK(BM_TransientClear)->Args({902, 560})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DragRedrawFloor)->Args({902, 560})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ShapeChangeDragRedraw)->Args({902, 560})->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_TransientClear)->Args({3840, 2160})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DragRedrawFloor)->Args({3840, 2160})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ShapeChangeDragRedraw)->Args({3840, 2160})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
