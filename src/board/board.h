@@ -52,8 +52,9 @@ class Board {
   // Red edges at the pen width in force, on the selected layer, without letters.
   void DrawMovingFigure(const Figure& turned);
   // Sweeps from manualAngle + AngleStep up to Pi, pausing pauseMs after every step. Without a pump the
-  // sweep runs unpaced. Returns false when the pump said SweepCancelled() after a pause: then nothing more
-  // is drawn. Either way it leaves pen width 1 and the transient layer selected.
+  // sweep runs unpaced. Returns false when the pump, asked after every step's pause (even a pause of 0),
+  // said SweepCancelled(): then nothing more is drawn. Either way it leaves pen width 1 and the transient
+  // layer selected.
   bool SweepFigure(const Figure& figure, double manualAngle, std::int32_t pauseMs, EventPump* pump);
 
   // The grid box's Click: gridValue is the box's value (0 unticked, 1 ticked; any other value draws
