@@ -1,6 +1,7 @@
 #include "platform/qt_surface.h"
 
 #include <QFontMetricsF>
+#include <QLineF>
 #include <QPainter>
 #include <QPen>
 #include <QPointF>
@@ -27,6 +28,8 @@ constexpr double kParallelEpsilon = 1e-3;
 constexpr double kArcTolerance = 0.1;
 constexpr int kMaxArcSegments = 4096;
 
+constexpr int kRoundCapsFrom = 3;  // device pixels of pen width
+
 QColor ToQColor(Rgb color) {
   return QColor(std::clamp(color.red, 0, 255), std::clamp(color.green, 0, 255),
                 std::clamp(color.blue, 0, 255));
@@ -37,6 +40,66 @@ double SnapAcross(double logical, int deviceWidth, double dpr) {
   const double device = logical * dpr;
   const double centre = deviceWidth % 2 != 0 ? std::floor(device) + 0.5 : std::round(device);
   return centre / dpr;
+}
+
+// Mixes a colour into one pixel of an opaque image by alpha out of 256.
+inline void Blend(QRgb& pixel, QRgb color, int alpha) {
+  const auto mix = [&](int shift) {
+    const int under = static_cast<int>(pixel >> shift) & 0xff;
+    const int over = static_cast<int>(color >> shift) & 0xff;
+    return static_cast<QRgb>((under + (((over - under) * alpha) >> 8)) & 0xff) << shift;
+  };
+  pixel = 0xff000000u | mix(16) | mix(8) | mix(0);
+}
+
+// A line one device pixel wide, antialiased, written straight into the image: the painter's own thin lines
+// cost several times as much, and a sweep draws hundreds of them at every pointer move. Each pixel column
+// (row, for a steep line) whose centre lies within [start, end) along the line is shared between the two
+// pixels nearest to the line, so segments that meet end to start tile without a seam. Coordinates are in
+// device pixels.
+void ThinLine(QImage& image, QPointF from, QPointF to, QRgb color) {
+  if (!std::isfinite(from.x()) || !std::isfinite(from.y()) || !std::isfinite(to.x()) ||
+      !std::isfinite(to.y())) {
+    return;
+  }
+  const bool steep = std::abs(to.y() - from.y()) > std::abs(to.x() - from.x());
+  double u0 = steep ? from.y() : from.x();
+  double v0 = steep ? from.x() : from.y();
+  double u1 = steep ? to.y() : to.x();
+  double v1 = steep ? to.x() : to.y();
+  if (u0 > u1) {
+    std::swap(u0, u1);
+    std::swap(v0, v1);
+  }
+  const int majorSize = steep ? image.height() : image.width();
+  const int minorSize = steep ? image.width() : image.height();
+  const double slope = u1 > u0 ? (v1 - v0) / (u1 - u0) : 0;
+  const auto index = [](double value, int size) {
+    return static_cast<int>(std::clamp(value, -2.0, static_cast<double>(size) + 1));
+  };
+  int first = index(std::ceil(u0 - 0.5), majorSize);
+  int last = index(std::ceil(u1 - 0.5), majorSize) - 1;
+  // Shorter than a pixel: the one column it lies in.
+  if (first > last) first = last = index(std::floor((u0 + u1) / 2), majorSize);
+  first = std::max(first, 0);
+  last = std::min(last, majorSize - 1);
+  uchar* bits = image.bits();
+  const qsizetype stride = image.bytesPerLine();
+  const auto plot = [&](int major, int minor, int alpha) {
+    if (minor < 0 || minor >= minorSize || alpha <= 0) return;
+    const int x = steep ? minor : major;
+    const int y = steep ? major : minor;
+    Blend(reinterpret_cast<QRgb*>(bits + y * stride)[x], color, alpha);
+  };
+  // Shifted up by 2 so that every value met is positive and truncation floors it, without a library call.
+  const double limit = static_cast<double>(minorSize) + 4;
+  for (int i = first; i <= last; ++i) {
+    const double across = std::clamp(v0 + (i + 0.5 - u0) * slope + 1.5, 0.0, limit);
+    const int below = static_cast<int>(across);
+    const int alpha = static_cast<int>((1 - (across - below)) * 256 + 0.5);
+    plot(i, below - 2, alpha);
+    plot(i, below - 1, 256 - alpha);
+  }
 }
 
 }  // namespace
@@ -67,7 +130,7 @@ struct QtSurface::State {
   double textY = 0;
 
   std::function<void()> changed;
-  std::vector<QPointF> arcPoints;
+  std::vector<QLineF> arcLines;
 
   bool Empty() const { return persistent.isNull(); }
 
@@ -121,7 +184,12 @@ struct QtSurface::State {
   void ShowPersistent() {
     windowBehind = false;
     if (Empty()) return;
-    std::memcpy(window.bits(), persistent.constBits(), static_cast<size_t>(persistent.sizeInBytes()));
+    // Row by row: one large copy streams past the cache, and the drawing that follows then waits on memory
+    // for every pixel it touches.
+    uchar* to = window.bits();
+    const uchar* from = persistent.constBits();
+    const qsizetype stride = persistent.bytesPerLine();
+    for (int y = 0; y < persistent.height(); ++y) std::memcpy(to + y * stride, from + y * stride, stride);
     Notify();
   }
 
@@ -135,15 +203,30 @@ struct QtSurface::State {
     Notify();
   }
 
+  // Drawing that writes the images' pixels itself, past any open painter.
+  template <typename Plot>
+  void DrawDirect(const Plot& plot) {
+    if (layer == Layer::Persistent) {
+      plot(persistent);
+      windowBehind = true;
+    }
+    plot(window);
+    Notify();
+  }
+
+  bool Thin() const { return DevicePenWidth() == 1 && !Dotted(); }
+
   int DevicePenWidth() const {
     return std::max(1, static_cast<int>(std::lround(std::max(penWidth, 1) * dpr)));
   }
 
-  QPen Pen(Rgb color) const {
-    const int deviceWidth = DevicePenWidth();
-    const bool dotted = penStyle == PenStyle::Dotted && penWidth <= 1;
-    return QPen(ToQColor(color), deviceWidth / dpr, dotted ? Qt::DotLine : Qt::SolidLine,
-                dotted ? Qt::FlatCap : Qt::RoundCap, Qt::RoundJoin);
+  bool Dotted() const { return penStyle == PenStyle::Dotted && penWidth <= 1; }
+
+  // Round caps would send every stroke down the painter's slow general path, many times the cost of the line
+  // itself. Lines are drawn flat or square-capped, which the painter rasterizes directly, and get their round
+  // caps as two discs.
+  QPen Pen(Rgb color, Qt::PenCapStyle cap) const {
+    return QPen(ToQColor(color), DevicePenWidth() / dpr, Dotted() ? Qt::DotLine : Qt::SolidLine, cap);
   }
 
   void Line(double x1, double y1, double x2, double y2, Rgb color) {
@@ -159,10 +242,25 @@ struct QtSurface::State {
       from.setY(SnapAcross(from.y(), deviceWidth, dpr));
       to.setY(from.y());
     }
-    const QPen pen = Pen(color);
+    if (Thin()) {
+      const QPointF a = from * dpr, b = to * dpr;
+      DrawDirect([&](QImage& image) { ThinLine(image, a, b, ToQColor(color).rgb()); });
+      return;
+    }
+    // Below 3 device pixels a round cap and a square one cover the same pixels.
+    const bool roundCaps = !Dotted() && deviceWidth >= kRoundCapsFrom;
+    const QPen pen = Pen(color, roundCaps || Dotted() ? Qt::FlatCap : Qt::SquareCap);
+    const QColor fill = ToQColor(color);
+    const double capRadius = deviceWidth / dpr / 2;
     Draw([&](QPainter& painter) {
       painter.setPen(pen);
       painter.drawLine(from, to);
+      if (roundCaps) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(fill);
+        painter.drawEllipse(from, capRadius, capRadius);
+        painter.drawEllipse(to, capRadius, capRadius);
+      }
     });
   }
 
@@ -182,16 +280,29 @@ struct QtSurface::State {
     const int segments = std::clamp(static_cast<int>(std::ceil(span / step)), 1, kMaxArcSegments);
     // The last point is worked out from `end` itself, so that arcs sharing an angle meet exactly.
     const double last = end - start > kTurn ? start + kTurn : end;
-    arcPoints.clear();
-    for (int i = 0; i <= segments; ++i) {
+    arcLines.clear();
+    QPointF previous(scale.ToPixelX(x + radiusX * std::cos(start)),
+                     scale.ToPixelY(y + radiusY * std::sin(start)));
+    for (int i = 1; i <= segments; ++i) {
       const double a = i == segments ? last : start + span * i / segments;
-      arcPoints.emplace_back(scale.ToPixelX(x + radiusX * std::cos(a)),
-                             scale.ToPixelY(y + radiusY * std::sin(a)));
+      const QPointF next(scale.ToPixelX(x + radiusX * std::cos(a)),
+                         scale.ToPixelY(y + radiusY * std::sin(a)));
+      arcLines.emplace_back(previous, next);
+      previous = next;
     }
-    const QPen pen = Pen(color);
+    // Separate segments, not a polyline: the painter draws those directly. A segment's square end overlaps
+    // the next segment (or the next arc of the sweep) so that no seam shows where they meet.
+    if (Thin()) {
+      const QRgb rgb = ToQColor(color).rgb();
+      DrawDirect([&](QImage& image) {
+        for (const QLineF& line : arcLines) ThinLine(image, line.p1() * dpr, line.p2() * dpr, rgb);
+      });
+      return;
+    }
+    const QPen pen = Pen(color, Dotted() ? Qt::FlatCap : Qt::SquareCap);
     Draw([&](QPainter& painter) {
       painter.setPen(pen);
-      painter.drawPolyline(arcPoints.data(), static_cast<int>(arcPoints.size()));
+      painter.drawLines(arcLines.data(), static_cast<int>(arcLines.size()));
     });
   }
 
