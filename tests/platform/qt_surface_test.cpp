@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -100,8 +101,10 @@ INSTANTIATE_TEST_SUITE_P(
                       SharpCase{"Width3VerticalAtRatio2", 2, 3, true, 0.1f, kRed, 904, 6}),
     [](const auto& info) { return info.param.name; });
 
-TEST_F(QtSurfaceTest, SlantedLinesAreAntialiased) {
-  surface_.SetPenWidth(3);
+class SlantedLineTest : public QtSurfaceTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SlantedLineTest, IsAntialiasedAndInkedAtItsCentre) {
+  surface_.SetPenWidth(GetParam());
   surface_.Line(-10, -5, 10, 4, kBlack);
   const QImage& image = surface_.WindowImage();
   int partial = 0;
@@ -112,8 +115,31 @@ TEST_F(QtSurfaceTest, SlantedLinesAreAntialiased) {
     }
   }
   EXPECT_GT(partial, 100);
-  const QPoint middle = Device(0, -0.5);
-  EXPECT_EQ(image.pixel(middle), kBlackPixel);
+  const QPointF middle(surface_.Scale().ToPixelX(0), surface_.Scale().ToPixelY(-0.5));
+  const QPoint centre = middle.toPoint();
+  const int darkest = std::min({qGray(image.pixel(centre + QPoint(0, -1))), qGray(image.pixel(centre)),
+                                qGray(image.pixel(centre + QPoint(0, 1)))});
+  EXPECT_LE(darkest, 128);
+  // Nothing strays far from the line.
+  EXPECT_TRUE(IsBack(image, middle.toPoint().x(), middle.toPoint().y() - GetParam() - 3));
+  EXPECT_TRUE(IsBack(image, middle.toPoint().x(), middle.toPoint().y() + GetParam() + 3));
+}
+
+INSTANTIATE_TEST_SUITE_P(QtSurface, SlantedLineTest, ::testing::Values(1, 3, 7));
+
+TEST_F(QtSurfaceTest, LinesAndArcsReachingFarOutsideTheAreaAreCut) {
+  for (int width : {1, 2, 5}) {
+    surface_.SetPenWidth(width);
+    // Through both corners of the area.
+    surface_.Line(-20 - 40e4f, 12.5f + 25e4f, 20 + 40e4f, -12.5f - 25e4f, kBlack);
+    surface_.Line(-1e6f, 3, 1e6f, 3.5f, kBlack);
+    surface_.Line(0, 1e7f, 0.5f, -1e7f, kBlack);
+    surface_.Arc(0, 0, 30, kBlue, 0, 6.2f, 0.333f);
+  }
+  const QImage& image = surface_.WindowImage();
+  EXPECT_FALSE(IsBack(image, 451, 280));
+  EXPECT_FALSE(IsBack(image, 0, 0));
+  EXPECT_FALSE(IsBack(image, 901, 559));
 }
 
 // A persistent line at x = -10 and a transient one at x = 10, each sampled at its centre.
