@@ -184,12 +184,7 @@ struct QtSurface::State {
   void ShowPersistent() {
     windowBehind = false;
     if (Empty()) return;
-    // Row by row: one large copy streams past the cache, and the drawing that follows then waits on memory
-    // for every pixel it touches.
-    uchar* to = window.bits();
-    const uchar* from = persistent.constBits();
-    const qsizetype stride = persistent.bytesPerLine();
-    for (int y = 0; y < persistent.height(); ++y) std::memcpy(to + y * stride, from + y * stride, stride);
+    std::memcpy(window.bits(), persistent.constBits(), static_cast<size_t>(persistent.sizeInBytes()));
     Notify();
   }
 
