@@ -1,0 +1,7 @@
+#include "screens/exercise_screen.h"
+
+namespace kaitentai {
+
+void ExerciseScreen::ManualStep() {}
+
+}  // namespace kaitentai
