@@ -1,86 +1,117 @@
 #pragma once
 
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QString>
 #include <functional>
+#include <optional>
 
 #include "board/surface.h"
 
 namespace kaitentai::platform {
 
-class Window;
+// Controls placed over a Window. Pointer events over a control stay with the control and never reach the
+// window's mouse handlers. A control's onClick runs as a handler of the Window it stands on: it does not run
+// once that window is unloaded, and the window is not destroyed while it runs.
+//
+// Visible() is the control's own visibility, the one that setVisible sets; Qt's isVisible() also answers
+// false while the window is hidden.
 
-// The graphical style shows the button's back colour; the standard style is the system's own button.
-enum class ButtonStyle { Standard, Graphical };
+enum class ButtonStyle {
+  Standard,   // the system's button; the back colour does not show
+  Graphical,  // a flat face in the back colour
+};
 
 class Button : public QPushButton {
-  Q_OBJECT
-
  public:
-  Button(Window* window, const QString& caption, ButtonStyle style);
+  explicit Button(QWidget* parent = nullptr, ButtonStyle style = ButtonStyle::Standard);
 
-  // Runs on Click, inside the window's handler guard.
-  std::function<void()> onClick;
-
-  void SetCaption(const QString& caption) { setText(caption); }
-  QString Caption() const { return text(); }
+  void SetCaption(const QString& caption);
+  QString Caption() const;
   void SetBackColor(Rgb color);
+  // The colour last set, whether the style shows it or not; nullopt while none was set.
+  std::optional<Rgb> BackColor() const;
+  ButtonStyle Style() const;
+  bool Visible() const;
+
+  // Runs when the button is pressed, with the mouse or the keyboard.
+  std::function<void()> onClick;
 
  private:
   ButtonStyle style_;
+  std::optional<Rgb> backColor_;
 };
 
-// A check box whose value is 0 (unticked), 1 (ticked) or 2 (the dimmed third state, set only from code).
 class CheckBox : public QCheckBox {
-  Q_OBJECT
-
  public:
-  CheckBox(Window* window, const QString& caption);
+  explicit CheckBox(QWidget* parent = nullptr);
 
-  // Runs on Click, after the value has changed.
-  std::function<void()> onClick;
-
+  // 0 unticked, 1 ticked, 2 greyed.
   int Value() const;
-  // Raises Click at once when the value changes, and not otherwise.
+  // When the value changes, the box shows it and onClick runs at once, exactly once, before SetValue
+  // returns; an unchanged value runs nothing. Values other than 0, 1 and 2 are ignored. SetValue may be
+  // called from inside an onClick, this box's or another's.
   void SetValue(int value);
+  void SetCaption(const QString& caption);
+  QString Caption() const;
+  // Fills the whole box, behind the tick square and the caption.
   void SetBackColor(Rgb color);
-  Rgb BackColor() const { return back_; }
+  std::optional<Rgb> BackColor() const;
+  bool Visible() const;
+
+  // Runs after the pupil's click (or the space key) has changed the value: 0 becomes 1, 1 becomes 0 and a
+  // greyed box becomes ticked.
+  std::function<void()> onClick;
 
  protected:
   void nextCheckState() override;
 
  private:
-  void Show(int value);
-  void RaiseClick();
+  void ShowValue(int value);
 
-  Window* window_;
-  int value_ = 0;
-  Rgb back_{};
+  std::optional<Rgb> backColor_;
 };
 
 class Label : public QLabel {
-  Q_OBJECT
-
  public:
-  // An auto-sized label grows or shrinks to its caption.
-  Label(QWidget* parent, const QString& caption, bool autoSize);
+  explicit Label(QWidget* parent = nullptr);
 
   void SetCaption(const QString& caption);
-  QString Caption() const { return text(); }
+  QString Caption() const;
+  // Without a back colour the label is transparent over the window's drawing area.
   void SetBackColor(Rgb color);
+  std::optional<Rgb> BackColor() const;
   void SetTextColor(Rgb color);
+  // An auto-sizing label keeps its top-left corner and takes the size of its caption at every change of
+  // caption or font.
+  void SetAutoSize(bool autoSize);
+  bool AutoSize() const;
+  bool Visible() const;
+
+ protected:
+  void changeEvent(QEvent* event) override;
 
  private:
-  bool autoSize_;
+  void ApplyPalette();
+
+  std::optional<Rgb> backColor_;
+  std::optional<Rgb> textColor_;
+  bool autoSize_ = false;
 };
 
-// A picture shown at its own size.
+// A picture shown at its own size from the control's top-left corner.
 class Picture : public QLabel {
-  Q_OBJECT
-
  public:
-  Picture(QWidget* parent, const QImage& image);
+  explicit Picture(QWidget* parent = nullptr);
+
+  void SetImage(const QImage& image);
+  const QImage& Image() const;
+  bool Visible() const;
+
+ private:
+  QImage image_;
 };
 
 }  // namespace kaitentai::platform

@@ -4,7 +4,8 @@
 
 namespace kaitentai::platform {
 
-// Milliseconds since a fixed moment of the system, as an unsigned 32-bit count that wraps.
+// Milliseconds of the steady clock since its own fixed starting moment, as an unsigned 32-bit count that
+// wraps after about 49.7 days. Only differences of two counts mean anything.
 std::uint32_t TickCount();
 
 }  // namespace kaitentai::platform

@@ -5,15 +5,11 @@
 
 namespace kaitentai::platform {
 
-// The window designs give places and sizes in twips, 15 to a pixel.
+// The window designs place and size everything in twips.
 inline constexpr int kTwipsPerPixel = 15;
 
-inline QRect TwipsRect(int left, int top, int width, int height) {
-  return QRect(left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel, height / kTwipsPerPixel);
-}
-
-inline QSize TwipsSize(int width, int height) {
-  return QSize(width / kTwipsPerPixel, height / kTwipsPerPixel);
-}
+// A design box in twips as a box in pixels, each value rounded to the nearest pixel.
+QRect TwipsRect(int left, int top, int width, int height);
+QSize TwipsSize(int width, int height);
 
 }  // namespace kaitentai::platform
