@@ -1,6 +1,9 @@
 #include "platform/controls.h"
 
+#include <QColor>
+#include <QEvent>
 #include <QPalette>
+#include <QPixmap>
 
 #include "platform/window.h"
 
@@ -10,69 +13,100 @@ namespace {
 
 QColor ToQColor(Rgb color) { return QColor(color.red, color.green, color.blue); }
 
-void FillBackground(QWidget* widget, Rgb color) {
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::Window, ToQColor(color));
-  palette.setColor(QPalette::Button, ToQColor(color));
-  widget->setPalette(palette);
-  widget->setAutoFillBackground(true);
+// A click runs as a handler of the window the control stands on; a control on no window runs it as is. The
+// handler is copied first because it may give the control a new onClick while it runs.
+void RunClick(QWidget* control, const std::function<void()>& onClick) {
+  if (!onClick) return;
+  const std::function<void()> handler = onClick;
+  if (auto* window = qobject_cast<Window*>(control->window()); window && window != control) {
+    window->RunHandler(handler);
+  } else {
+    handler();
+  }
 }
+
+// Pointer events that a control leaves unused would otherwise reach the window's mouse handlers.
+void KeepPointerEvents(QWidget* control) { control->setAttribute(Qt::WA_NoMousePropagation); }
+
+bool OwnVisibility(const QWidget* control) { return control->isVisibleTo(control->window()); }
 
 }  // namespace
 
-Button::Button(Window* window, const QString& caption, ButtonStyle style)
-    : QPushButton(caption, window), style_(style) {
-  setFocusPolicy(Qt::StrongFocus);
-  connect(this, &QPushButton::clicked, this, [this, window] {
-    if (onClick) window->RunHandler(onClick);
-  });
+Button::Button(QWidget* parent, const QString& caption, ButtonStyle style)
+    : QPushButton(caption, parent), style_(style) {
+  KeepPointerEvents(this);
+  setAutoDefault(false);
+  connect(this, &QAbstractButton::clicked, this, [this] { RunClick(this, onClick); });
 }
+
+void Button::SetCaption(const QString& caption) { setText(caption); }
+
+QString Button::Caption() const { return text(); }
 
 void Button::SetBackColor(Rgb color) {
+  backColor_ = color;
   if (style_ != ButtonStyle::Graphical) return;
-  setStyleSheet(QStringLiteral("QPushButton { background-color: rgb(%1, %2, %3); color: black;"
-                               " border: 1px solid rgb(96, 96, 96); border-radius: 2px; }"
-                               " QPushButton:pressed { border: 2px inset rgb(64, 64, 64); }")
-                    .arg(color.red)
-                    .arg(color.green)
-                    .arg(color.blue));
+  const QString face = QStringLiteral("rgb(%1, %2, %3)").arg(color.red).arg(color.green).arg(color.blue);
+  setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 2px outset rgb(160, 160, 160); }"
+                               "QPushButton:pressed { border-style: inset; }")
+                    .arg(face));
 }
 
-CheckBox::CheckBox(Window* window, const QString& caption) : QCheckBox(caption, window), window_(window) {
-  setTristate(true);
-  Show(0);
+std::optional<Rgb> Button::BackColor() const { return backColor_; }
+
+ButtonStyle Button::Style() const { return style_; }
+
+bool Button::Visible() const { return OwnVisibility(this); }
+
+CheckBox::CheckBox(QWidget* parent, const QString& caption) : QCheckBox(caption, parent) {
+  KeepPointerEvents(this);
+  connect(this, &QAbstractButton::clicked, this, [this] { RunClick(this, onClick); });
 }
 
-int CheckBox::Value() const { return value_; }
-
-void CheckBox::Show(int value) {
-  value_ = value;
-  setCheckState(value == 1 ? Qt::Checked : value == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+int CheckBox::Value() const {
+  switch (checkState()) {
+    case Qt::Checked:
+      return 1;
+    case Qt::PartiallyChecked:
+      return 2;
+    case Qt::Unchecked:
+      break;
+  }
+  return 0;
 }
 
 void CheckBox::SetValue(int value) {
-  if (value == value_) return;
-  Show(value);
-  RaiseClick();
+  if (value < 0 || value > 2 || value == Value()) return;
+  ShowValue(value);
+  RunClick(this, onClick);
 }
 
-void CheckBox::nextCheckState() {
-  // A pupil's click ticks an unticked box and unticks any other, then raises Click.
-  Show(value_ == 0 ? 1 : 0);
-  RaiseClick();
-}
+void CheckBox::SetCaption(const QString& caption) { setText(caption); }
 
-void CheckBox::RaiseClick() {
-  if (onClick) window_->RunHandler(onClick);
-}
+QString CheckBox::Caption() const { return text(); }
 
 void CheckBox::SetBackColor(Rgb color) {
-  back_ = color;
-  FillBackground(this, color);
+  backColor_ = color;
+  QPalette colours = palette();
+  colours.setColor(QPalette::Window, ToQColor(color));
+  setPalette(colours);
+  setAutoFillBackground(true);
+}
+
+std::optional<Rgb> CheckBox::BackColor() const { return backColor_; }
+
+bool CheckBox::Visible() const { return OwnVisibility(this); }
+
+// Qt calls this on the pupil's click before it emits clicked(), so the value has changed when onClick runs.
+void CheckBox::nextCheckState() { ShowValue(Value() == 1 ? 0 : 1); }
+
+void CheckBox::ShowValue(int value) {
+  setCheckState(value == 1 ? Qt::Checked : value == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
 }
 
 Label::Label(QWidget* parent, const QString& caption, bool autoSize)
     : QLabel(caption, parent), autoSize_(autoSize) {
+  KeepPointerEvents(this);
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
   if (autoSize_) adjustSize();
 }
@@ -82,17 +116,56 @@ void Label::SetCaption(const QString& caption) {
   if (autoSize_) adjustSize();
 }
 
-void Label::SetBackColor(Rgb color) { FillBackground(this, color); }
+QString Label::Caption() const { return text(); }
+
+void Label::SetBackColor(Rgb color) {
+  backColor_ = color;
+  ApplyPalette();
+}
+
+std::optional<Rgb> Label::BackColor() const { return backColor_; }
 
 void Label::SetTextColor(Rgb color) {
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::WindowText, ToQColor(color));
-  setPalette(palette);
+  textColor_ = color;
+  ApplyPalette();
+}
+
+void Label::SetAutoSize(bool autoSize) {
+  autoSize_ = autoSize;
+  if (autoSize_) adjustSize();
+}
+
+bool Label::AutoSize() const { return autoSize_; }
+
+bool Label::Visible() const { return OwnVisibility(this); }
+
+void Label::changeEvent(QEvent* event) {
+  QLabel::changeEvent(event);
+  if (autoSize_ && event->type() == QEvent::FontChange) adjustSize();
+}
+
+void Label::ApplyPalette() {
+  QPalette colours = palette();
+  if (backColor_) colours.setColor(QPalette::Window, ToQColor(*backColor_));
+  if (textColor_) colours.setColor(QPalette::WindowText, ToQColor(*textColor_));
+  setPalette(colours);
+  setAutoFillBackground(backColor_.has_value());
 }
 
 Picture::Picture(QWidget* parent, const QImage& image) : QLabel(parent) {
-  setPixmap(QPixmap::fromImage(image));
-  resize(image.size());
+  KeepPointerEvents(this);
+  setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  SetImage(image);
 }
+
+void Picture::SetImage(const QImage& image) {
+  image_ = image;
+  setPixmap(QPixmap::fromImage(image_));
+  resize(image_.deviceIndependentSize().toSize());
+}
+
+const QImage& Picture::Image() const { return image_; }
+
+bool Picture::Visible() const { return OwnVisibility(this); }
 
 }  // namespace kaitentai::platform

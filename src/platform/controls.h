@@ -26,7 +26,8 @@ enum class ButtonStyle {
 
 class Button : public QPushButton {
  public:
-  explicit Button(QWidget* parent = nullptr, ButtonStyle style = ButtonStyle::Standard);
+  explicit Button(QWidget* parent = nullptr, const QString& caption = QString(),
+                  ButtonStyle style = ButtonStyle::Standard);
 
   void SetCaption(const QString& caption);
   QString Caption() const;
@@ -46,7 +47,7 @@ class Button : public QPushButton {
 
 class CheckBox : public QCheckBox {
  public:
-  explicit CheckBox(QWidget* parent = nullptr);
+  explicit CheckBox(QWidget* parent = nullptr, const QString& caption = QString());
 
   // 0 unticked, 1 ticked, 2 greyed.
   int Value() const;
@@ -76,7 +77,7 @@ class CheckBox : public QCheckBox {
 
 class Label : public QLabel {
  public:
-  explicit Label(QWidget* parent = nullptr);
+  explicit Label(QWidget* parent = nullptr, const QString& caption = QString(), bool autoSize = false);
 
   void SetCaption(const QString& caption);
   QString Caption() const;
@@ -104,7 +105,7 @@ class Label : public QLabel {
 // A picture shown at its own size from the control's top-left corner.
 class Picture : public QLabel {
  public:
-  explicit Picture(QWidget* parent = nullptr);
+  explicit Picture(QWidget* parent = nullptr, const QImage& image = QImage());
 
   void SetImage(const QImage& image);
   const QImage& Image() const;

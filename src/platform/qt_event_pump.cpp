@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
+#include <algorithm>
+#include <utility>
 
 #include "platform/tick_count.h"
 
@@ -17,13 +19,14 @@ void QtEventPump::ProcessPendingEvents(std::uint32_t waitMs) {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     return;
   }
-  // The timer only wakes the wait below when no other event comes first.
+  // The timer only wakes the blocked event dispatcher once the wait is up; a pending event wakes it sooner.
   QTimer wake;
   wake.setSingleShot(true);
   wake.setTimerType(Qt::PreciseTimer);
-  QObject::connect(&wake, &QTimer::timeout, [] {});
-  wake.start(static_cast<int>(waitMs));
+  wake.start(static_cast<int>(std::min<std::uint32_t>(waitMs, 1'000'000'000)));
   QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+  // What the handlers just run have posted (their paints above all) goes out before the next step.
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
 bool QtEventPump::SweepCancelled() const { return cancelled_ && cancelled_(); }

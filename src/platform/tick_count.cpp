@@ -5,9 +5,9 @@
 namespace kaitentai::platform {
 
 std::uint32_t TickCount() {
-  auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-      std::chrono::steady_clock::now().time_since_epoch());
-  return static_cast<std::uint32_t>(static_cast<std::uint64_t>(ms.count()));
+  const auto sinceStart = std::chrono::steady_clock::now().time_since_epoch();
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(sinceStart).count();
+  return static_cast<std::uint32_t>(static_cast<std::uint64_t>(ms));
 }
 
 }  // namespace kaitentai::platform

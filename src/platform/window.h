@@ -47,10 +47,13 @@ class Window : public QWidget {
   void Unload();
   // Loaded from the first Show until Unload has run its handler.
   bool IsLoaded() const;
+  // From the start of Unload until its handler has returned.
+  bool IsUnloading() const;
   static int LoadedWindowCount();
 
   // Sized to the drawing area (times the device pixel ratio) before Load runs, and to every new size.
   QtSurface& DrawingSurface();
+  const QtSurface& DrawingSurface() const;
   // Paints the window at once from the persistent layer, losing the transient drawing.
   void Refresh();
 
@@ -102,6 +105,7 @@ class Window : public QWidget {
   Life life_ = Life::NotLoaded;
   bool firstShowUnderWay_ = false;
   int handlerDepth_ = 0;
+  qreal surfaceRatio_;
   QtSurface surface_;
 };
 
