@@ -60,6 +60,8 @@ bool Button::Visible() const { return OwnVisibility(this); }
 
 CheckBox::CheckBox(QWidget* parent, const QString& caption) : QCheckBox(caption, parent) {
   KeepPointerEvents(this);
+  // A button's background is the Button role by default; the box's back colour is its window colour.
+  setBackgroundRole(QPalette::Window);
   connect(this, &QAbstractButton::clicked, this, [this] { RunClick(this, onClick); });
 }
 
@@ -96,6 +98,9 @@ void CheckBox::SetBackColor(Rgb color) {
 std::optional<Rgb> CheckBox::BackColor() const { return backColor_; }
 
 bool CheckBox::Visible() const { return OwnVisibility(this); }
+
+// The whole box takes the click, not only the tick square and the caption's text.
+bool CheckBox::hitButton(const QPoint& pos) const { return rect().contains(pos); }
 
 // Qt calls this on the pupil's click before it emits clicked(), so the value has changed when onClick runs.
 void CheckBox::nextCheckState() { ShowValue(Value() == 1 ? 0 : 1); }

@@ -68,6 +68,7 @@ class CheckBox : public QCheckBox {
 
  protected:
   void nextCheckState() override;
+  bool hitButton(const QPoint& pos) const override;
 
  private:
   void ShowValue(int value);
