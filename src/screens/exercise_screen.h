@@ -71,6 +71,8 @@ class ExerciseScreen : public platform::Window {
   void DragVertex(float x, float y);
   void EndDrag();
   void TurnToPointer(float x, float y);
+  // Vertex n (1 = A) to the pointer, snapped to whole units where the screen asks for them.
+  void PutVertex(int n, float x, float y);
   // One manual rotation step (manual_step.cpp).
   void ManualStep();
 
