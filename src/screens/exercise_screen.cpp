@@ -1,5 +1,7 @@
 #include "screens/exercise_screen.h"
 
+#include <cstdint>
+
 #include "platform/fonts.h"
 #include "platform/twips.h"
 
@@ -15,6 +17,13 @@ using platform::TwipsRect;
 constexpr Rgb kToggleBack{255, 128, 0};
 constexpr Rgb kManualBack{255, 128, 128};
 constexpr Rgb kPaleGreen{192, 255, 192};
+
+const QString kLoadToggleCaption = QStringLiteral("回転させる(自動)");
+const QString kSolidToggleCaption = QStringLiteral("回転前に戻す");
+constexpr std::int32_t kSweepPauseMs = 50;
+// Back on the flat figure a figure-rotation screen draws its board with a thin axis, whatever its activation
+// drew.
+constexpr int kFlatAxisWidth = 2;
 
 QRect Place(const TwipsBox& box) { return TwipsRect(box.left, box.top, box.width, box.height); }
 
@@ -87,12 +96,95 @@ void ExerciseScreen::OnMouseDown(int, int, float x, float y) { PickVertex(x, y);
 void ExerciseScreen::OnMouseMove(int, int, float x, float y) { DragVertex(x, y); }
 void ExerciseScreen::OnMouseUp(int, int, float, float) { EndDrag(); }
 
-void ExerciseScreen::LoadScreen() {}
-void ExerciseScreen::ActivateScreen() {}
-void ExerciseScreen::PlaceInitialFigure() {}
-void ExerciseScreen::ResetScreen() {}
-void ExerciseScreen::RebuildScreen() {}
-void ExerciseScreen::ToggleRotation() {}
-void ExerciseScreen::RedrawBoard() {}
+void ExerciseScreen::LoadScreen() {
+  board_.FitWorldFrame();
+  dragState_ = DragState::Ready;
+  rotated_ = 0;
+  command1_->SetCaption(kLoadToggleCaption);
+  if (!setup_.loadLabel.isEmpty()) label2_->SetCaption(setup_.loadLabel);
+}
+
+void ExerciseScreen::ActivateScreen() {
+  board_.DrawBoard(setup_.activationAxisWidth, setup_.gridOnActivation && check1_->Value() == 1);
+  PlaceInitialFigure();
+  board_.DrawFigure(figure_, 0);
+  manualAngle_ = -Pi;
+}
+
+void ExerciseScreen::PlaceInitialFigure() {
+  if (setup_.placeFigureEveryTime) {
+    figure_ = InitialFigure(setup_.figureKind);
+  } else if (figurePlaced_ == 0) {
+    figure_ = InitialFigure(setup_.figureKind);
+    figurePlaced_ = 1;
+  }
+}
+
+void ExerciseScreen::ResetScreen() {
+  // A reset in a pause of the sweep ends the sweep: it must draw nothing over the fresh screen.
+  if (sweeping_) sweepCancelled_ = true;
+  Refresh();
+  LoadScreen();
+  figurePlaced_ = 0;
+  // Unticking a ticked box redraws the board at once; the activation below draws over all of it.
+  check1_->SetValue(0);
+  ActivateScreen();
+  command5_->setVisible(true);
+}
+
+void ExerciseScreen::RebuildScreen() {
+  if (sweeping_) sweepCancelled_ = true;
+  Refresh();
+  LoadScreen();
+  ActivateScreen();
+  command5_->setVisible(true);
+}
+
+void ExerciseScreen::ToggleRotation() {
+  // The toggle acts again only once its own sweep has ended.
+  if (sweeping_) return;
+  if (rotated_ == 0) {
+    rotated_ = 1;
+    command5_->setVisible(false);
+    sweeping_ = true;
+    sweepCancelled_ = false;
+    const bool finished = board_.SweepFigure(figure_, manualAngle_, kSweepPauseMs, &pump_);
+    // The exit button unloaded the window in a pause; nothing of it is to be touched any more.
+    if (!IsLoaded()) return;
+    sweeping_ = false;
+    sweepCancelled_ = false;
+    // A reset or a resize in a pause has already put the flat figure back, with everything agreeing.
+    if (!finished) return;
+    if (setup_.screenKind == ScreenKind::FigureRotation) board_.DrawFigure(figure_, 0);
+    command1_->SetCaption(kSolidToggleCaption);
+    if (!setup_.sweptLabel.isEmpty()) label2_->SetCaption(setup_.sweptLabel);
+    manualAngle_ = -Pi;
+    dragState_ = DragState::Ready;
+    return;
+  }
+
+  rotated_ = 0;
+  if (setup_.screenKind == ScreenKind::ShapeChange) {
+    // The shape-change solid lies on the transient layer alone: the board under it stays as last drawn.
+    Surface& surface = board_.DrawingSurface();
+    surface.SelectLayer(Layer::Transient);
+    surface.Clear();
+  } else {
+    board_.DrawBoard(kFlatAxisWidth, check1_->Value() == 1);
+  }
+  board_.DrawFigure(figure_, 0);
+  command1_->SetCaption(setup_.flatToggleCaption);
+  if (!setup_.flatLabel.isEmpty()) label2_->SetCaption(setup_.flatLabel);
+  command5_->setVisible(true);
+  if (setup_.screenKind == ScreenKind::ShapeChange) manualAngle_ = -Pi;
+  dragState_ = DragState::Ready;
+}
+
+void ExerciseScreen::RedrawBoard() {
+  // In a pause of the sweep ManualAngle still holds where the sweep began; the box redraws the whole solid
+  // all the same, and the sweep goes on over it.
+  const double from = sweeping_ ? -Pi : manualAngle_;
+  board_.RedrawBoard(check1_->Value(), rotated_ == 1, figure_, from);
+}
 
 }  // namespace kaitentai
