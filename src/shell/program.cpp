@@ -1,48 +1,32 @@
 #include "shell/program.h"
 
 #include <QApplication>
-#include <QPointer>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
 
-#include "board/board.h"
 #include "platform/fonts.h"
-#include "platform/twips.h"
-#include "platform/window.h"
+#include "shell/shell.h"
 
 namespace kaitentai {
 
-namespace {
-
-// The one window of the program for now: the board of an exercise screen, axis and grid, over the whole
-// drawing area.
-class BoardWindow : public platform::Window {
- public:
-  BoardWindow()
-      : platform::Window(QStringLiteral("ロタミル（回転体）"), platform::TwipsSize(13530, 8400)),
-        board_(DrawingSurface(), SweepSetup{}) {}
-
- protected:
-  void OnLoad() override { board_.FitWorldFrame(); }
-  void OnResize() override {
-    board_.FitWorldFrame();
-    board_.DrawBoard(5, true);
-  }
-  void OnActivate() override { board_.DrawBoard(5, true); }
-
- private:
-  Board board_;
-};
-
-}  // namespace
-
 int RunProgram(int argc, char** argv) {
   QApplication app(argc, argv);
+  return ExecProgram();
+}
+
+int ExecProgram() {
   platform::InstallFontSubstitutions();
-  auto* window = new BoardWindow;
-  window->Show();
-  const int result = platform::Window::LoadedWindowCount() > 0 ? app.exec() : 0;
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  // Windows that were never loaded, or that were still loaded when the event loop ended, go with the program.
-  for (QWidget* widget : QApplication::topLevelWidgets()) delete qobject_cast<platform::Window*>(widget);
+  // Hidden windows stay loaded: the program ends when the last window is unloaded, not when none shows.
+  QGuiApplication::setQuitOnLastWindowClosed(false);
+  int result = 0;
+  {
+    Shell shell;
+    shell.Start();
+    result = QCoreApplication::exec();
+    // Unloaded windows wait for the event loop to delete them, and it has stopped.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
   return result;
 }
 
