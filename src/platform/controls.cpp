@@ -103,7 +103,7 @@ bool CheckBox::Visible() const { return OwnVisibility(this); }
 bool CheckBox::hitButton(const QPoint& pos) const { return rect().contains(pos); }
 
 // Qt calls this on the pupil's click before it emits clicked(), so the value has changed when onClick runs.
-void CheckBox::nextCheckState() { ShowValue(Value() == 1 ? 0 : 1); }
+void CheckBox::nextCheckState() { ShowValue(Value() == 0 ? 1 : 0); }
 
 void CheckBox::ShowValue(int value) {
   setCheckState(value == 1 ? Qt::Checked : value == 2 ? Qt::PartiallyChecked : Qt::Unchecked);

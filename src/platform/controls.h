@@ -63,7 +63,7 @@ class CheckBox : public QCheckBox {
   bool Visible() const;
 
   // Runs after the pupil's click (or the space key) has changed the value: 0 becomes 1, 1 becomes 0 and a
-  // greyed box becomes ticked.
+  // greyed box, which shows a mark as a ticked one does, becomes unticked.
   std::function<void()> onClick;
 
  protected:

@@ -7,6 +7,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <utility>
 
 namespace kaitentai::platform {
 
@@ -16,6 +17,11 @@ namespace {
 int& LoadedCount() {
   static int count = 0;
   return count;
+}
+
+std::function<void()>& LastWindowUnloaded() {
+  static std::function<void()> action;
+  return action;
 }
 
 int ButtonBits(Qt::MouseButtons buttons) {
@@ -100,7 +106,12 @@ void Window::Unload() {
   life_ = Life::Unloaded;
   hide();
   if (handlerDepth_ == 0) deleteLater();
-  if (--LoadedCount() == 0) QCoreApplication::quit();
+  if (--LoadedCount() != 0) return;
+  if (const std::function<void()> action = LastWindowUnloaded()) {
+    action();
+  } else {
+    QCoreApplication::quit();
+  }
 }
 
 bool Window::IsLoaded() const { return life_ == Life::Loaded || life_ == Life::Unloading; }
@@ -108,6 +119,8 @@ bool Window::IsLoaded() const { return life_ == Life::Loaded || life_ == Life::U
 bool Window::IsUnloading() const { return life_ == Life::Unloading; }
 
 int Window::LoadedWindowCount() { return LoadedCount(); }
+
+void Window::SetLastWindowUnloaded(std::function<void()> action) { LastWindowUnloaded() = std::move(action); }
 
 QtSurface& Window::DrawingSurface() { return surface_; }
 

@@ -31,7 +31,7 @@ inline constexpr int kAltKey = 4;
 // change of the drawing area's size. Unload runs Unload once and ends the window: it hides, counts as no
 // longer loaded and is deleted (deleteLater) once none of its handlers is on the stack any more, so a
 // handler may unload its own window. Holders keep windows in QPointer. Closing the window from its frame
-// unloads it. The program ends when the last loaded window is unloaded.
+// unloads it. The program ends when the last loaded window is unloaded (see SetLastWindowUnloaded).
 //
 // Every handler (the On* below and the onClick of its controls) runs through RunHandler: none runs once the
 // window is unloaded, and each counts as on the stack while it runs.
@@ -50,6 +50,9 @@ class Window : public QWidget {
   // From the start of Unload until its handler has returned.
   bool IsUnloading() const;
   static int LoadedWindowCount();
+  // What runs each time the count of loaded windows falls to 0: by default QCoreApplication::quit, which
+  // ends the program. An empty action restores that default.
+  static void SetLastWindowUnloaded(std::function<void()> action);
 
   // Sized to the drawing area (times the device pixel ratio) before Load runs, and to every new size.
   QtSurface& DrawingSurface();

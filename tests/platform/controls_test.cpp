@@ -84,7 +84,8 @@ TEST_F(Controls, APupilsClickTogglesTheBoxAndThenClicks) {
   box->SetValue(2);
   seen.clear();
   QTest::mouseClick(box, Qt::LeftButton);
-  EXPECT_EQ(seen, std::vector<int>({1}));
+  QTest::mouseClick(box, Qt::LeftButton);
+  EXPECT_EQ(seen, std::vector<int>({0, 1})) << "a greyed box is cleared by a click";
 }
 
 // Two boxes that act as one choice: each box's Click sets its partner, whose nested Click runs at once.
