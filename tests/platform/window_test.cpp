@@ -17,10 +17,14 @@ using platform::Window;
 
 void DeleteUnloadedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-// Each test starts and ends with no window loaded; windows still alive at the end are deleted.
+// Each test starts and ends with no window loaded; windows still alive at the end are deleted. The end of
+// the program is logged as "last" in place of quitting.
 class WindowLife : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_EQ(Window::LoadedWindowCount(), 0); }
+  void SetUp() override {
+    ASSERT_EQ(Window::LoadedWindowCount(), 0);
+    Window::SetLastWindowUnloaded([this] { log_ << "last"; });
+  }
   void TearDown() override {
     for (QPointer<RecordingWindow>& window : windows_) {
       if (window) window->Unload();
@@ -28,6 +32,7 @@ class WindowLife : public ::testing::Test {
     DeleteUnloadedWindows();
     for (QPointer<RecordingWindow>& window : windows_) delete window.data();
     EXPECT_EQ(Window::LoadedWindowCount(), 0);
+    Window::SetLastWindowUnloaded({});
   }
 
   RecordingWindow* Make(const QString& name, QSize area = QSize(902, 560)) {
@@ -107,24 +112,46 @@ TEST_F(WindowLife, EveryNewSizeOfTheAreaRaisesResizeWithTheSurfaceFollowing) {
   EXPECT_EQ(log_.size(), 1) << "the same size again is no change";
 }
 
-TEST_F(WindowLife, AnEmptyAreaRaisesResizeAndPaintsNothing) {
+struct EmptyAreaCase {
+  const char* name;
+  QSize area;
+};
+
+class EmptyArea : public WindowLife, public ::testing::WithParamInterface<EmptyAreaCase> {};
+
+// As when the window is minimised: the area goes empty and comes back, each a change of size.
+TEST_P(EmptyArea, RaisesResizeGoingAndComingBackAndDrawsWithoutHarm) {
+  const QSize empty = GetParam().area;
   RecordingWindow* window = Make("F");
   window->Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
   log_.clear();
-  // The window system may refuse a window without height; the event it would send is what matters here.
-  QResizeEvent empty(QSize(902, 0), window->size());
-  QCoreApplication::sendEvent(window, &empty);
+  // The window system may refuse an empty window; the event it would send is what matters here.
+  QResizeEvent gone(empty, window->size());
+  QCoreApplication::sendEvent(window, &gone);
   EXPECT_EQ(log_, QStringList({"F Resize"}));
-  EXPECT_EQ(window->DrawingSurface().PixelHeight(), 0.0f);
-  window->DrawingSurface().Line(-1, -1, 1, 1);
+  platform::QtSurface& surface = window->DrawingSurface();
+  EXPECT_EQ(surface.PixelWidth() * surface.PixelHeight(), 0.0f) << "the surface follows the empty area";
+  surface.SetScale(-20, 12.5f, 20, -12.5f);
+  surface.Line(-1, -1, 1, 1);
+  surface.SelectLayer(Layer::Transient);
+  surface.Clear();
+  surface.SelectLayer(Layer::Persistent);
   window->Refresh();
   QCoreApplication::processEvents();
 
-  QResizeEvent back(QSize(902, 560), QSize(902, 0));
+  QResizeEvent back(QSize(902, 560), empty);
   QCoreApplication::sendEvent(window, &back);
   EXPECT_EQ(log_, QStringList({"F Resize", "F Resize"}));
-  EXPECT_EQ(window->DrawingSurface().WindowImage().size(), QSize(902, 560));
+  EXPECT_EQ(surface.WindowImage().size(), QSize(902, 560));
+  EXPECT_FLOAT_EQ(static_cast<float>(surface.Scale().ToWorldX(451)), 0.0f) << "the user scale stays in force";
 }
+
+INSTANTIATE_TEST_SUITE_P(, EmptyArea,
+                         ::testing::Values(EmptyAreaCase{"NoWidthNoHeight", QSize(0, 0)},
+                                           EmptyAreaCase{"NoHeight", QSize(902, 0)},
+                                           EmptyAreaCase{"NoWidth", QSize(0, 560)}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WindowLife, NestedUnloadsRunEveryUnloadOnceInNestedOrder) {
   RecordingWindow* a = Make("A");
@@ -143,7 +170,7 @@ TEST_F(WindowLife, NestedUnloadsRunEveryUnloadOnceInNestedOrder) {
   }
   log_.clear();
   c->Unload();
-  EXPECT_EQ(log_, QStringList({"C Unload", "A Unload", "B Unload", "B done", "A done", "C done"}));
+  EXPECT_EQ(log_, QStringList({"C Unload", "A Unload", "B Unload", "B done", "A done", "C done", "last"}));
   EXPECT_EQ(Window::LoadedWindowCount(), 0);
   for (QPointer<RecordingWindow>& window : all) {
     ASSERT_TRUE(window);
@@ -164,7 +191,7 @@ TEST_F(WindowLife, UnloadingAnUnloadedOrNeverLoadedWindowDoesNothing) {
   once->Unload();
   once->Unload();
   once->Show();
-  EXPECT_EQ(log_, QStringList({"O Load", "O Resize", "O Activate", "O Unload"}));
+  EXPECT_EQ(log_, QStringList({"O Load", "O Resize", "O Activate", "O Unload", "last"}));
   EXPECT_FALSE(once->isVisible());
   EXPECT_EQ(Window::LoadedWindowCount(), 0);
 }
@@ -185,7 +212,7 @@ TEST_F(WindowLife, AWindowUnloadedByItsOwnHandlerOutlivesThatHandler) {
   window->Show();
   QTest::mouseClick(exit, Qt::LeftButton);
   EXPECT_TRUE(aliveAfterFlush);
-  EXPECT_EQ(log_.last(), "F Unload");
+  EXPECT_EQ(log_.mid(3), QStringList({"F Unload", "last"}));
   ASSERT_TRUE(held);
   DeleteUnloadedWindows();
   EXPECT_FALSE(held);
@@ -196,7 +223,7 @@ TEST_F(WindowLife, AWindowUnloadedInsideItsLoadNeverGoesOn) {
   QPointer<RecordingWindow> held(window);
   window->onLoad = [&] { window->Unload(); };
   window->Show();
-  EXPECT_EQ(log_, QStringList({"F Load", "F Unload"}));
+  EXPECT_EQ(log_, QStringList({"F Load", "F Unload", "last"}));
   EXPECT_FALSE(window->isVisible());
   ASSERT_TRUE(held);
   DeleteUnloadedWindows();
@@ -208,7 +235,7 @@ TEST_F(WindowLife, ClosingFromTheFrameUnloads) {
   window->Show();
   log_.clear();
   EXPECT_TRUE(window->close());
-  EXPECT_EQ(log_, QStringList({"F Unload"}));
+  EXPECT_EQ(log_, QStringList({"F Unload", "last"}));
   EXPECT_FALSE(window->IsLoaded());
   EXPECT_EQ(Window::LoadedWindowCount(), 0);
 }
@@ -228,10 +255,11 @@ TEST_F(WindowLife, EventsQueuedBeforeTheUnloadRunNoHandler) {
   button->click();
   EXPECT_TRUE(window->downs.empty());
   EXPECT_EQ(clicks, 0);
-  EXPECT_EQ(log_, QStringList({"F Load", "F Resize", "F Activate", "F Unload"}));
+  EXPECT_EQ(log_, QStringList({"F Load", "F Resize", "F Activate", "F Unload", "last"}));
 }
 
 TEST_F(WindowLife, TheEventLoopEndsWhenTheLastLoadedWindowIsUnloaded) {
+  Window::SetLastWindowUnloaded({});
   RecordingWindow* hidden = Make("H");
   RecordingWindow* shown = Make("S");
   hidden->Show();
