@@ -125,6 +125,66 @@ TEST_F(Controls, NestedValuesFromInsideAClickSettleAsAChoicePair) {
   EXPECT_EQ(quadrilateral->BackColor(), kWhite);
 }
 
+// The exit button pressed during a sweep unloads the window from inside a Click: the window must outlive it.
+struct GuardCase {
+  const char* name;
+  std::function<void(Button*, CheckBox*)> click;
+};
+
+class ClickInsideTheWindowsGuard : public Controls, public ::testing::WithParamInterface<GuardCase> {};
+
+TEST_P(ClickInsideTheWindowsGuard, KeepsTheWindowAliveWhenTheClickUnloadsIt) {
+  Button* button = window_->AddButton("Command4", "終了", QRect(10, 10, 89, 17));
+  CheckBox* box = window_->AddCheckBox("Check1", "方眼 ON/OFF", QRect(10, 40, 137, 28));
+  QPointer<RecordingWindow> held(window_);
+  int clicks = 0;
+  bool aliveAfterFlush = false;
+  const auto unloadAndFlush = [&] {
+    ++clicks;
+    window_->Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    aliveAfterFlush = !held.isNull();
+  };
+  button->onClick = unloadAndFlush;
+  box->onClick = unloadAndFlush;
+  window_->Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window_));
+  GetParam().click(button, box);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(aliveAfterFlush);
+  ASSERT_TRUE(held);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(held);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , ClickInsideTheWindowsGuard,
+    ::testing::Values(
+        GuardCase{"ButtonByMouse",
+                  [](Button* button, CheckBox*) { QTest::mouseClick(button, Qt::LeftButton); }},
+        GuardCase{"ButtonByKey", [](Button* button, CheckBox*) { QTest::keyClick(button, Qt::Key_Space); }},
+        GuardCase{"CheckBoxByMouse", [](Button*, CheckBox* box) { QTest::mouseClick(box, Qt::LeftButton); }},
+        GuardCase{"CheckBoxFromCode", [](Button*, CheckBox* box) { box->SetValue(1); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Controls, AHiddenButtonTakesNoClickAndTheDrawingAreaGetsThePress) {
+  Button* button = window_->AddButton("Command5", "回転させる(手動)", QRect(100, 100, 121, 25));
+  int clicks = 0;
+  button->onClick = [&] { ++clicks; };
+  button->setVisible(false);
+  window_->Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window_));
+  const QPoint over = button->geometry().center();
+  QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, Qt::NoModifier, over);
+  QTest::keyClick(window_, Qt::Key_Space);
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(window_->downs.size(), 1u);
+  button->setVisible(true);
+  QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, Qt::NoModifier, over);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(window_->downs.size(), 1u);
+}
+
 TEST_F(Controls, AButtonClicksOnMouseAndKeyboard) {
   Button* button =
       window_->AddButton("Command1", "スタート", QRect(10, 10, 161, 161), ButtonStyle::Graphical);
