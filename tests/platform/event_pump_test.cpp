@@ -7,6 +7,7 @@
 #include <chrono>
 #include <ctime>
 #include <thread>
+#include <type_traits>
 
 #include "platform/qt_event_pump.h"
 #include "platform/tick_count.h"
@@ -36,13 +37,14 @@ class EventPump : public ::testing::Test {
   bool cancelled_ = false;
 };
 
-TEST_F(EventPump, RunsAPendingHandlerAndReturnsWithoutWaitingOutTheTime) {
+TEST_F(EventPump, RunsPendingHandlersAndReturnsWithoutWaitingOutTheTime) {
   int ran = 0;
   QMetaObject::invokeMethod(
       qApp, [&] { ++ran; }, Qt::QueuedConnection);
+  QTimer::singleShot(0, qApp, [&] { ++ran; });
   const auto start = steady_clock::now();
   pump_.ProcessPendingEvents(10'000);
-  EXPECT_EQ(ran, 1);
+  EXPECT_EQ(ran, 2);
   EXPECT_LT(SecondsSince(start), 5.0);
 }
 
@@ -64,6 +66,18 @@ TEST_F(EventPump, WithNothingPendingItBlocksForTheWaitWithoutSpinning) {
   EXPECT_GE(wall, 0.25);
   EXPECT_LT(cpu, wall / 4) << "a wait must block, not poll";
 }
+
+class WaitWithNothingPending : public EventPump, public ::testing::WithParamInterface<std::uint32_t> {};
+
+// A pause of n ms asks for the rest of its time; returning sooner would make it spin through its loop.
+TEST_P(WaitWithNothingPending, LastsTheWholeWaitByTheTickCount) {
+  const std::uint32_t waitMs = GetParam();
+  const std::uint32_t before = pump_.TickCount();
+  pump_.ProcessPendingEvents(waitMs);
+  EXPECT_GE(pump_.TickCount() - before, waitMs - 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, WaitWithNothingPending, ::testing::Values(2u, 15u, 40u, 120u));
 
 TEST_F(EventPump, AZeroWaitProcessesWhatIsPendingAndReturns) {
   int ran = 0;
@@ -106,6 +120,11 @@ TEST(TickCount, AdvancesInMilliseconds) {
   QtEventPump pump(nullptr);
   const std::uint32_t fromPump = pump.TickCount();
   EXPECT_LE(platform::TickCount() - fromPump, 1000u) << "the pump counts on the platform tick count";
+}
+
+TEST(TickCount, TheDifferenceOfTwoCountsHoldsAcrossTheWrap) {
+  static_assert(std::is_same_v<decltype(platform::TickCount()), std::uint32_t>);
+  EXPECT_EQ(std::uint32_t{4} - std::uint32_t{0xFFFF'FFFA}, 10u);
 }
 
 }  // namespace
