@@ -23,9 +23,11 @@ QColor ToQColor(Rgb color) { return QColor(color.red, color.green, color.blue); 
 
 class Controls : public ::testing::Test {
  protected:
+  // A window never shown was never loaded, so Unload leaves it alone: it is deleted here.
   void TearDown() override {
     if (window_) window_->Unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete window_.data();
   }
   QStringList log_;
   QPointer<RecordingWindow> window_ = new RecordingWindow("F", log_);
