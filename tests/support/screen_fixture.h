@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -60,6 +61,8 @@ inline const std::vector<ScreenFacts>& AllScreens() {
   };
   return screens;
 }
+
+inline void PrintTo(const ScreenFacts& facts, std::ostream* os) { *os << facts.name; }
 
 // Row names for tables over the screens.
 inline std::string ScreenName(const ::testing::TestParamInfo<ScreenFacts>& info) { return info.param.name; }
@@ -115,11 +118,11 @@ inline WorldPoint ArcOfB(FigureKind figure, double a) {
 inline WorldPoint FrontArcOfB(FigureKind figure) { return ArcOfB(figure, 225 * Pi / 180); }
 // Behind the axis, where the arcs are 1 pixel wide (the 30th step).
 inline WorldPoint BackArcOfB(FigureKind figure) { return ArcOfB(figure, 115 * Pi / 180); }
-// The middle of the trace edge B'C' at the k-th step.
-inline WorldPoint TraceBC(FigureKind figure, int pass) {
-  const double t = PassAngle(pass);
+// A point of the trace edge B'C' at the 30th step, behind the axis, clear of the lines drawn after it.
+inline WorldPoint TraceBCBehind(FigureKind figure) {
+  const double t = PassAngle(30);
   const double r = RadiusOfB(figure);
-  if (figure == FigureKind::Triangle) return {r * std::cos(t) / 2, -6 + r * std::sin(t) / 6};
+  if (figure == FigureKind::Triangle) return {0.6 * r * std::cos(t), -6 + 0.6 * r * std::sin(t) / 3};
   return {r * std::cos(t), -1 + r * std::sin(t) / 3};
 }
 // The flat figure's edge BC, away from its ends; the last step's trace edge B'C' lies along its middle.
@@ -188,8 +191,22 @@ class ScreenTest : public ::testing::Test {
   static int RunDown(const ExerciseScreen& screen, double x, double y, Rgb color) {
     return Run(screen, x, y, color, 0, 1);
   }
-  // The axis's width on screen, low on the board where nothing else is drawn.
-  static int AxisWidth(const ExerciseScreen& screen) { return RunAcross(screen, 0, -11, kBlack); }
+  // The axis's width on screen, low on the board where nothing else is drawn; the grid line x = 0 runs down
+  // its middle.
+  static int AxisWidth(const ExerciseScreen& screen) {
+    const QImage& image = screen.DrawingSurface().WindowImage();
+    const int row = Row(screen, -11);
+    const auto axis = [&](int column) {
+      const Rgb c = PixelAt(image, column, row);
+      return c == kBlack || c == kGrey;
+    };
+    const int middle = Column(screen, 0);
+    if (!axis(middle)) return 0;
+    int width = 1;
+    for (int x = middle + 1; axis(x); ++x) ++width;
+    for (int x = middle - 1; axis(x); --x) ++width;
+    return width;
+  }
   // Grid lines x = 4 and y = -10, each checked between two lines of the other direction.
   static bool GridShown(const ExerciseScreen& screen) {
     return Pixel(screen, 4, -11) == kGrey && Pixel(screen, 5, -10) == kGrey;
@@ -199,14 +216,16 @@ class ScreenTest : public ::testing::Test {
   }
 
   static Rgb Pixel(const ExerciseScreen& screen, WorldPoint p) { return Pixel(screen, p.x, p.y); }
-  // The most inked pixel within two rows of a world point: a thin slanted line shares each column between
-  // two rows.
+  // The most inked pixel within two pixels of a world point: a thin slanted line shares its ink between two
+  // neighbouring pixels.
   static Rgb Inkiest(const ExerciseScreen& screen, WorldPoint p) {
     const QImage& image = screen.DrawingSurface().WindowImage();
     Rgb best = kWhite;
     for (int dy = -2; dy <= 2; ++dy) {
-      const Rgb c = PixelAt(image, Column(screen, p.x), Row(screen, p.y) + dy);
-      if (c.red >= 0 && c.red + c.green + c.blue < best.red + best.green + best.blue) best = c;
+      for (int dx = -2; dx <= 2; ++dx) {
+        const Rgb c = PixelAt(image, Column(screen, p.x) + dx, Row(screen, p.y) + dy);
+        if (c.red >= 0 && c.red + c.green + c.blue < best.red + best.green + best.blue) best = c;
+      }
     }
     return best;
   }
