@@ -215,6 +215,25 @@ TEST_P(ToggleOfEachKind, TheExitButtonDuringTheSweepEndsItWithoutAnotherStep) {
   EXPECT_FALSE(screen);
 }
 
+TEST_P(ToggleOfEachKind, AfterTenManualStepsTheSweepDrawsTheRestAndAGridClickInItTheWholeSolid) {
+  const ScreenFacts& facts = GetParam();
+  ExerciseScreen& screen = Open(facts.form);
+  for (int i = 0; i < 10; ++i) Click(screen.Command5());
+  ASSERT_EQ(screen.Drag(), DragState::Locked);
+  bool clicked = false;
+  Later(300, [&] {
+    Click(screen.Check1());
+    clicked = true;
+    EXPECT_EQ(screen.Drag(), DragState::Locked);
+    // The 5th step, drawn by the manual steps and wiped by the box's full clear, is back.
+    ExpectWholeSolid(screen, facts);
+  });
+  EXPECT_GE(ClickToggle(screen), 26 * 50u);
+  ASSERT_TRUE(clicked);
+  ExpectSolidShown(screen, facts);
+  ExpectWholeSolid(screen, facts);
+}
+
 INSTANTIATE_TEST_SUITE_P(, ToggleOfEachKind, ::testing::Values(FactsOf(4), FactsOf(3)), ScreenName);
 
 // A reset or a resize in a pause of the sweep ends it, and the screen is in FlatReady.
