@@ -1,0 +1,563 @@
+// The program as a pupil sees it on a real X server: the whole program runs, the pupil's mouse works it, and
+// every shot is taken back from the server itself, so what is checked is what reached the screen.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "board/angles.h"
+#include "board/figure_drawing.h"
+#include "board/sweep.h"
+#include "board/user_scale.h"
+#include "screens/exercise_screen.h"
+#include "shell/opening_screen.h"
+#include "shell/program.h"
+#include "support/screen_fixture.h"
+
+namespace kaitentai {
+
+inline void PrintTo(const Rgb& c, std::ostream* os) { *os << "(" << c.red << ", " << c.green << ", " << c.blue << ")"; }
+
+namespace {
+
+::testing::AssertionResult InkOf(Rgb pixel, Rgb ink) {
+  if (IsInkOf(pixel, ink)) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << ::testing::PrintToString(pixel) << " is not the ink of "
+                                       << ::testing::PrintToString(ink);
+}
+
+constexpr Rgb kToggleOrange{255, 128, 0};
+constexpr Rgb kManualPink{255, 128, 128};
+constexpr Rgb kPaleGreen{192, 255, 192};
+constexpr Rgb kChoiceGreen{0, 255, 0};
+constexpr Rgb kStartYellow{255, 255, 192};
+
+template <typename WindowType>
+WindowType* Find(const QString& name) {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (auto* window = qobject_cast<WindowType*>(widget); window && window->objectName() == name) return window;
+  }
+  return nullptr;
+}
+
+// What the X server shows of the window right now.
+QImage GrabNow(QWidget& window) {
+  return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// What the X server shows once the window is mapped and its paints have gone out.
+QImage Grab(QWidget& window) {
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QTest::qWait(150);
+  return GrabNow(window);
+}
+
+void Save(const QImage& shot, const QString& name) {
+  const QString folder = QStringLiteral(KAITENTAI_SCREENSHOT_DIR);
+  ASSERT_TRUE(QDir().mkpath(folder));
+  EXPECT_TRUE(shot.save(folder + QLatin1Char('/') + name + QStringLiteral(".png"))) << name.toStdString();
+}
+
+void Click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }
+
+// The rectangles of the window's visible controls, where the board does not show.
+std::vector<QRect> ControlRects(const QWidget& window) {
+  std::vector<QRect> rects;
+  for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (child->isVisibleTo(&window)) rects.push_back(child->geometry());
+  }
+  return rects;
+}
+
+bool InAny(const std::vector<QRect>& rects, QPoint p) {
+  return std::any_of(rects.begin(), rects.end(), [p](const QRect& r) { return r.contains(p); });
+}
+
+// The colour that covers most of a rectangle of the shot: a control's face or ground.
+Rgb MostCommon(const QImage& shot, const QRect& rect) {
+  std::map<QRgb, int> counts;
+  for (int y = rect.top(); y <= rect.bottom(); ++y) {
+    for (int x = rect.left(); x <= rect.right(); ++x) {
+      if (shot.valid(x, y)) ++counts[shot.pixel(x, y) & 0xffffffu];
+    }
+  }
+  const auto most = std::max_element(counts.begin(), counts.end(),
+                                     [](const auto& a, const auto& b) { return a.second < b.second; });
+  if (most == counts.end()) return {-1, -1, -1};
+  return {qRed(most->first), qGreen(most->first), qBlue(most->first)};
+}
+
+int Distance(Rgb a, Rgb b) {
+  return std::max({std::abs(a.red - b.red), std::abs(a.green - b.green), std::abs(a.blue - b.blue)});
+}
+
+// Pixels of the rectangle far from `ground`: the ink of a caption.
+int InkPixels(const QImage& shot, const QRect& rect, Rgb ground) {
+  int count = 0;
+  for (int y = rect.top(); y <= rect.bottom(); ++y) {
+    for (int x = rect.left(); x <= rect.right(); ++x) count += Distance(PixelAt(shot, x, y), ground) > 100;
+  }
+  return count;
+}
+
+// A shot of an exercise screen, read in the board's world units.
+class BoardShot {
+ public:
+  BoardShot(const ExerciseScreen& screen, QImage image)
+      : image_(std::move(image)), scale_(screen.DrawingSurface().Scale()), controls_(ControlRects(screen)) {}
+
+  const QImage& Image() const { return image_; }
+  QPoint PixelOf(double x, double y) const {
+    return {static_cast<int>(std::floor(scale_.ToPixelX(x))), static_cast<int>(std::floor(scale_.ToPixelY(y)))};
+  }
+  QPointF ExactPixel(double x, double y) const { return {scale_.ToPixelX(x), scale_.ToPixelY(y)}; }
+  Rgb At(double x, double y) const {
+    const QPoint p = PixelOf(x, y);
+    return PixelAt(image_, p.x(), p.y());
+  }
+  Rgb At(WorldPoint p) const { return At(p.x, p.y); }
+  // The most inked pixel within two pixels of a world point.
+  Rgb Inkiest(WorldPoint w) const {
+    const QPoint p = PixelOf(w.x, w.y);
+    Rgb best = kWhite;
+    for (int dy = -2; dy <= 2; ++dy) {
+      for (int dx = -2; dx <= 2; ++dx) {
+        const Rgb c = PixelAt(image_, p.x() + dx, p.y() + dy);
+        if (c.red >= 0 && c.red + c.green + c.blue < best.red + best.green + best.blue) best = c;
+      }
+    }
+    return best;
+  }
+  int RunAcross(double x, double y, Rgb color) const { return Run(x, y, color, 1, 0); }
+  int RunDown(double x, double y, Rgb color) const { return Run(x, y, color, 0, 1); }
+  // Some pixel within one pixel of a world point is inked with `ink`.
+  bool InkNear(WorldPoint w, Rgb ink) const {
+    const QPoint p = PixelOf(w.x, w.y);
+    for (int dy = -1; dy <= 1; ++dy) {
+      for (int dx = -1; dx <= 1; ++dx) {
+        if (IsInkOf(PixelAt(image_, p.x() + dx, p.y() + dy), ink)) return true;
+      }
+    }
+    return false;
+  }
+  // Length of the run of pixels inked with `ink` (see IsInkOf) down through the pixel of a world point: the
+  // width that an arc shows across its path where the path runs nearly level.
+  int InkRunDown(WorldPoint w, Rgb ink) const {
+    const QPoint p = PixelOf(w.x, w.y);
+    int best = 0;
+    for (int start = p.y() - 3; start <= p.y() + 3; ++start) {
+      int run = 0;
+      while (IsInkOf(PixelAt(image_, p.x(), start + run), ink)) ++run;
+      if (start + run > p.y() - 3) best = std::max(best, run);
+    }
+    return best;
+  }
+  // The axis's width low on the board, where nothing else is drawn.
+  int AxisWidth() const { return RunAcross(0, -11, kBlack); }
+  bool OnBoard(QPoint p) const { return image_.valid(p.x(), p.y()) && !InAny(controls_, p); }
+
+  template <typename Test>
+  std::vector<QPoint> BoardPixels(const Test& test) const {
+    std::vector<QPoint> found;
+    for (int y = 0; y < image_.height(); ++y) {
+      for (int x = 0; x < image_.width(); ++x) {
+        if (OnBoard({x, y}) && test(PixelAt(image_, x, y))) found.emplace_back(x, y);
+      }
+    }
+    return found;
+  }
+
+ private:
+  int Run(double x, double y, Rgb color, int dx, int dy) const {
+    const QPoint p = PixelOf(x, y);
+    if (PixelAt(image_, p.x(), p.y()) != color) return 0;
+    int run = 1;
+    for (int i = 1; PixelAt(image_, p.x() + i * dx, p.y() + i * dy) == color; ++i) ++run;
+    for (int i = 1; PixelAt(image_, p.x() - i * dx, p.y() - i * dy) == color; ++i) ++run;
+    return run;
+  }
+
+  QImage image_;
+  UserScale scale_;
+  std::vector<QRect> controls_;
+};
+
+// Where B's path runs nearly level, halfway between two steps' turned positions of B, so that no trace edge
+// ends there: in front of the axis and behind it.
+const double kFrontLevel = 245 * Pi / 180;
+const double kBackLevel = 115 * Pi / 180;
+// On B's path behind the axis on the right, where no edge of a manual step in front reaches.
+const double kBackRight = 45 * Pi / 180;
+
+bool PureRedNear(const QImage& image, QPoint centre, int r) {
+  for (int y = centre.y() - r; y <= centre.y() + r; ++y) {
+    for (int x = centre.x() - r; x <= centre.x() + r; ++x) {
+      if (PixelAt(image, x, y) == kRed) return true;
+    }
+  }
+  return false;
+}
+
+bool Reddish(Rgb c) { return c.red >= 200 && c.green <= 60 && c.blue <= 60; }
+bool Bluish(Rgb c) { return c.blue > c.red + 60 && c.blue > c.green + 60; }
+
+// Pixels of the board where the X server shows something other than the window image: paint that never
+// arrived, or arrived scaled or stale.
+int BoardPixelsOffTheWindowImage(const ExerciseScreen& screen, const BoardShot& shot) {
+  const QImage& w = screen.DrawingSurface().WindowImage();
+  if (w.size() != shot.Image().size()) return w.width() * w.height();
+  int differing = 0;
+  for (int y = 0; y < w.height(); ++y) {
+    for (int x = 0; x < w.width(); ++x) {
+      if (shot.OnBoard({x, y}) && (w.pixel(x, y) & 0xffffffu) != (shot.Image().pixel(x, y) & 0xffffffu)) {
+        ++differing;
+      }
+    }
+  }
+  return differing;
+}
+
+double SegmentDistance(QPointF p, QPointF a, QPointF b) {
+  const QPointF ab = b - a;
+  const double length2 = QPointF::dotProduct(ab, ab);
+  const double f = length2 > 0 ? std::clamp(QPointF::dotProduct(p - a, ab) / length2, 0.0, 1.0) : 0.0;
+  const QPointF d = p - (a + f * ab);
+  return std::hypot(d.x(), d.y());
+}
+
+// The initial triangle turned to t: A and C stay on the axis, B goes round its foot (0, -6) at radius 10.
+std::vector<WorldPoint> TurnedTriangle(double t) {
+  return {{0, 6}, {10 * std::cos(t), -6 + 10 * std::sin(t) / 3}, {0, -6}};
+}
+
+// True when every pixel in `pixels` lies on an edge of the turned triangle at t, drawn FigureWidth(t) wide.
+bool AllOnTriangle(const BoardShot& shot, const std::vector<QPoint>& pixels, double t) {
+  const std::vector<WorldPoint> v = TurnedTriangle(t);
+  const double reach = FigureWidth(t) / 2.0 + 1.5;
+  for (const QPoint& p : pixels) {
+    const QPointF centre(p.x() + 0.5, p.y() + 0.5);
+    bool on = false;
+    for (std::size_t n = 0; n < v.size() && !on; ++n) {
+      const WorldPoint a = v[n];
+      const WorldPoint b = v[(n + 1) % v.size()];
+      on = SegmentDistance(centre, shot.ExactPixel(a.x, a.y), shot.ExactPixel(b.x, b.y)) <= reach;
+    }
+    if (!on) return false;
+  }
+  return true;
+}
+
+// Runs the whole program; `pupil` works it from inside the program's own event loop, and the closing of the
+// opening screen ends it. A program that never ends is stopped so that the test fails rather than hangs.
+class ProgramOnX : public ::testing::Test {
+ protected:
+  static constexpr int kStuck = 99;
+
+  void SetUp() override {
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "these shots need a real X server";
+  }
+
+  void Run(const std::function<void()>& pupil) {
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(kStuck); });
+    watchdog.start(120'000);
+    QTimer::singleShot(0, [&pupil] {
+      pupil();
+      if (Form1* opening = Find<Form1>(QStringLiteral("Form1"))) opening->Unload();
+    });
+    EXPECT_EQ(ExecProgram(), 0);
+  }
+
+  static Form1& Opening() { return *Find<Form1>(QStringLiteral("Form1")); }
+
+  // Ticks the opening screen's boxes for `form` with the mouse, presses start and gives the screen shown.
+  static ExerciseScreen* Open(int form) {
+    Form1& opening = Opening();
+    const bool triangle = form == 2 || form == 3;
+    const bool shapeChange = form == 2 || form == 4;
+    if ((opening.Check1()->Value() == 1) != triangle) Click(triangle ? opening.Check1() : opening.Check2());
+    if ((opening.Check3()->Value() == 1) != shapeChange) Click(shapeChange ? opening.Check3() : opening.Check4());
+    Click(opening.Command1());
+    ExerciseScreen* screen = Find<ExerciseScreen>(Text(FactsOf(form).name));
+    EXPECT_NE(screen, nullptr);
+    if (screen) {
+      EXPECT_TRUE(QTest::qWaitForWindowExposed(screen));
+    }
+    return screen;
+  }
+
+  static void Press(ExerciseScreen& screen, double x, double y) {
+    QTest::mousePress(screen.windowHandle(), Qt::LeftButton, Qt::NoModifier, BoardPixel(screen, x, y));
+  }
+  static void Move(ExerciseScreen& screen, double x, double y) {
+    QTest::mouseMove(screen.windowHandle(), BoardPixel(screen, x, y));
+  }
+  static void Release(ExerciseScreen& screen, double x, double y) {
+    QTest::mouseRelease(screen.windowHandle(), Qt::LeftButton, Qt::NoModifier, BoardPixel(screen, x, y));
+  }
+
+ private:
+  static QPoint BoardPixel(const ExerciseScreen& screen, double x, double y) {
+    const UserScale& scale = screen.DrawingSurface().Scale();
+    return {static_cast<int>(std::lround(scale.ToPixelX(x))), static_cast<int>(std::lround(scale.ToPixelY(y)))};
+  }
+};
+
+// The controls of an exercise screen as the shot shows them: each face in its colour, each with its caption.
+void ExpectControlsShown(const ExerciseScreen& screen, const QImage& shot, bool manualButton) {
+  EXPECT_EQ(MostCommon(shot, screen.Command1()->geometry()), kToggleOrange) << "rotation toggle";
+  EXPECT_EQ(MostCommon(shot, screen.Command2()->geometry()), kPaleGreen) << "reset button";
+  EXPECT_EQ(MostCommon(shot, screen.Check1()->geometry()), kPaleGreen) << "grid box";
+  EXPECT_EQ(MostCommon(shot, screen.Label2()->geometry()), kWhite) << "instruction label";
+  EXPECT_GT(InkPixels(shot, screen.Command1()->geometry(), kToggleOrange), 40) << "rotation toggle caption";
+  EXPECT_GT(InkPixels(shot, screen.Command2()->geometry(), kPaleGreen), 40) << "reset caption";
+  EXPECT_GT(InkPixels(shot, screen.Check1()->geometry(), kPaleGreen), 40) << "grid box caption";
+  EXPECT_GT(InkPixels(shot, screen.Label1()->geometry(), kWhite), 100) << "title";
+  EXPECT_GT(InkPixels(shot, screen.Label2()->geometry(), kWhite), 100) << "instruction";
+  EXPECT_GT(InkPixels(shot, screen.Command3()->geometry(), MostCommon(shot, screen.Command3()->geometry())), 20)
+      << "opening button caption";
+  EXPECT_GT(InkPixels(shot, screen.Command4()->geometry(), MostCommon(shot, screen.Command4()->geometry())), 10)
+      << "exit button caption";
+  const QRect manual = screen.Command5()->geometry();
+  if (manualButton) {
+    EXPECT_EQ(MostCommon(shot, manual), kManualPink) << "manual-step button";
+    EXPECT_GT(InkPixels(shot, manual, kManualPink), 40) << "manual-step caption";
+  } else {
+    EXPECT_EQ(MostCommon(shot, manual), kWhite) << "the manual-step button is hidden";
+  }
+}
+
+// The flat figure of the initial figure: red edges 4 pixels wide away from the axis.
+void ExpectFlatInitialFigure(const BoardShot& shot, FigureKind figure) {
+  const WorldPoint bc = FlatBC(figure);
+  if (figure == FigureKind::Triangle) {
+    EXPECT_EQ(shot.RunDown(bc.x, bc.y, kRed), 4) << "BC";
+  } else {
+    EXPECT_EQ(shot.RunAcross(bc.x, bc.y, kRed), 4) << "BC";
+    EXPECT_EQ(shot.RunDown(-4, 4, kRed), 4) << "AB";
+  }
+}
+
+TEST_F(ProgramOnX, OpeningScreenAtStart) {
+  Run([] {
+    Form1& opening = Opening();
+    const QImage shot = Grab(opening);
+    Save(shot, QStringLiteral("form1_opening"));
+    ASSERT_EQ(shot.size(), QSize(902, 560));
+
+    EXPECT_GT(InkPixels(shot, opening.Label1()->geometry(), kWhite), 200) << "title";
+    EXPECT_GT(InkPixels(shot, opening.Label3()->geometry(), kWhite), 200) << "prompt";
+    EXPECT_EQ(MostCommon(shot, opening.Check1()->geometry()), kChoiceGreen);
+    EXPECT_EQ(MostCommon(shot, opening.Check2()->geometry()), kWhite);
+    EXPECT_EQ(MostCommon(shot, opening.Check3()->geometry()), kChoiceGreen);
+    EXPECT_EQ(MostCommon(shot, opening.Check4()->geometry()), kWhite);
+    for (QWidget* box : {static_cast<QWidget*>(opening.Check1()), static_cast<QWidget*>(opening.Check2()),
+                         static_cast<QWidget*>(opening.Check3()), static_cast<QWidget*>(opening.Check4())}) {
+      EXPECT_GT(InkPixels(shot, box->geometry(), MostCommon(shot, box->geometry())), 200)
+          << box->objectName().toStdString() << " caption";
+    }
+    EXPECT_EQ(MostCommon(shot, opening.Command1()->geometry()), kStartYellow);
+    EXPECT_GT(InkPixels(shot, opening.Command1()->geometry(), kStartYellow), 200) << "start caption";
+
+    // Above the boxes each picture shows as stored: its axis, its red figure and its letters.
+    for (const platform::Picture* picture : {opening.Image1(), opening.Image2()}) {
+      const QImage& image = picture->Image();
+      const QPoint at = picture->geometry().topLeft();
+      int differing = 0;
+      for (int y = 0; y < 216; ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+          const QPoint p = at + QPoint(x, y);
+          const bool under = picture == opening.Image1() && opening.Image2()->geometry().contains(p);
+          if (!under && (image.pixel(x, y) & 0xffffffu) != (shot.pixel(p) & 0xffffffu)) ++differing;
+        }
+      }
+      EXPECT_EQ(differing, 0) << picture->objectName().toStdString();
+      EXPECT_EQ(PixelAt(shot, at.x() + 149, at.y() + 30), kBlack) << "axis";
+    }
+  });
+}
+
+TEST_F(ProgramOnX, EachExerciseScreenAtFirstShow) {
+  Run([] {
+    for (int form = 2; form <= 5; ++form) {
+      const ScreenFacts& facts = FactsOf(form);
+      SCOPED_TRACE(facts.name);
+      ExerciseScreen* screen = Open(form);
+      ASSERT_NE(screen, nullptr);
+      const BoardShot shot(*screen, Grab(*screen));
+      Save(shot.Image(), QStringLiteral("%1_first_show").arg(Text(facts.name).toLower()));
+
+      EXPECT_EQ(BoardPixelsOffTheWindowImage(*screen, shot), 0);
+      EXPECT_EQ(shot.AxisWidth(), facts.activationAxis);
+      ExpectFlatInitialFigure(shot, facts.figure);
+      ExpectControlsShown(*screen, shot.Image(), true);
+      EXPECT_TRUE(shot.BoardPixels(Bluish).empty()) << "no solid yet";
+      Click(screen->Command3());
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(&Opening()));
+    }
+  });
+}
+
+TEST_F(ProgramOnX, Form2AndForm5AfterTheAutomaticSweep) {
+  Run([] {
+    for (int form : {2, 5}) {
+      const ScreenFacts& facts = FactsOf(form);
+      SCOPED_TRACE(facts.name);
+      ExerciseScreen* screen = Open(form);
+      ASSERT_NE(screen, nullptr);
+      Click(screen->Command1());
+      ASSERT_EQ(screen->Command1()->Caption(), kSolidCaption);
+      const BoardShot shot(*screen, Grab(*screen));
+      Save(shot.Image(), QStringLiteral("%1_after_sweep").arg(Text(facts.name).toLower()));
+
+      EXPECT_EQ(BoardPixelsOffTheWindowImage(*screen, shot), 0);
+      EXPECT_EQ(shot.AxisWidth(), facts.activationAxis);
+      EXPECT_EQ(shot.InkRunDown(ArcOfB(facts.figure, kFrontLevel), kBlue), 3) << "arcs in front";
+      EXPECT_TRUE(InkOf(shot.Inkiest(ArcOfB(facts.figure, kBackLevel)), kBlue)) << "arcs behind";
+      EXPECT_LE(shot.InkRunDown(ArcOfB(facts.figure, kBackLevel), kBlue), 2) << "arcs behind are thin";
+      const Rgb trace = TraceColor(PassAngle(30), facts.traceBlueBC);
+      EXPECT_TRUE(InkOf(shot.Inkiest(TraceBCBehind(facts.figure)), trace)) << "trace B'C' behind";
+      if (facts.kind == ScreenKind::FigureRotation) ExpectFlatInitialFigure(shot, facts.figure);
+      ExpectControlsShown(*screen, shot.Image(), false);
+      Click(screen->Command3());
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(&Opening()));
+    }
+  });
+}
+
+TEST_F(ProgramOnX, Form3AfterTenManualSteps) {
+  Run([] {
+    ExerciseScreen* screen = Open(3);
+    ASSERT_NE(screen, nullptr);
+    for (int k = 0; k < 10; ++k) Click(screen->Command5());
+    const BoardShot shot(*screen, Grab(*screen));
+    Save(shot.Image(), QStringLiteral("form3_manual_10"));
+
+    EXPECT_EQ(BoardPixelsOffTheWindowImage(*screen, shot), 0);
+    for (int k = 1; k <= 10; ++k) {
+      const double t = PassAngle(k);
+      const std::vector<WorldPoint> v = TurnedTriangle(t);
+      const WorldPoint middle{(v[1].x + v[2].x) / 2, (v[1].y + v[2].y) / 2};
+      // The ninth lies along the axis, the tenth under the red figure.
+      if (k < 9) {
+        EXPECT_TRUE(shot.InkNear(middle, TraceColor(t, 255))) << "trace B'C' of step " << k;
+      }
+      EXPECT_TRUE(InkOf(shot.Inkiest(ArcOfB(FigureKind::Triangle, ArcEndAngle(t) - AngleStep / 2)), kBlue))
+          << "arc of step " << k;
+    }
+    const std::vector<QPoint> red = shot.BoardPixels(Reddish);
+    EXPECT_FALSE(red.empty());
+    EXPECT_TRUE(AllOnTriangle(shot, red, PassAngle(10))) << "one red figure, at the tenth step";
+    EXPECT_EQ(shot.Inkiest(ArcOfB(FigureKind::Triangle, kBackRight)), kWhite) << "no arc behind yet";
+    ExpectControlsShown(*screen, shot.Image(), true);
+  });
+}
+
+TEST_F(ProgramOnX, Form3DuringThePacedSweepShowsOneRedFigureOverAGrowingSolid) {
+  Run([] {
+    ExerciseScreen* screen = Open(3);
+    ASSERT_NE(screen, nullptr);
+    std::vector<QImage> during;
+    for (int ms : {250, 700, 1150, 1600}) {
+      QTimer::singleShot(ms, screen, [screen, &during] { during.push_back(GrabNow(*screen)); });
+    }
+    Click(screen->Command1());
+    ASSERT_EQ(during.size(), 4u);
+    std::optional<int> previousStep;
+    std::size_t previousBlue = 0;
+    for (std::size_t i = 0; i < during.size(); ++i) {
+      SCOPED_TRACE(i);
+      const BoardShot shot(*screen, during[i]);
+      Save(during[i], QStringLiteral("form3_sweep_%1").arg(i + 1));
+      const std::vector<QPoint> red = shot.BoardPixels(Reddish);
+      std::vector<int> steps;
+      for (int k = 1; k <= 36; ++k) {
+        if (AllOnTriangle(shot, red, PassAngle(k))) steps.push_back(k);
+      }
+      ASSERT_FALSE(steps.empty()) << "the red on the board is not one figure of the sweep";
+      EXPECT_LE(steps.size(), 1u);
+      if (previousStep) {
+        EXPECT_GT(steps.front(), *previousStep) << "the figure turns on";
+      }
+      previousStep = steps.front();
+      const std::size_t blue = shot.BoardPixels(Bluish).size();
+      EXPECT_GT(blue, previousBlue) << "the solid grows";
+      previousBlue = blue;
+    }
+  });
+}
+
+TEST_F(ProgramOnX, Form3TurnedWithThePointer) {
+  Run([] {
+    ExerciseScreen* screen = Open(3);
+    ASSERT_NE(screen, nullptr);
+    Click(screen->Command1());
+    ASSERT_EQ(screen->Rotated(), 1);
+    Press(*screen, 5, 5);
+    for (double f = 0.1; f <= 1.0; f += 0.1) Move(*screen, -3 * f, -3 * f - 0.5);
+    Move(*screen, -3, -3);
+    const BoardShot shot(*screen, Grab(*screen));
+    Save(shot.Image(), QStringLiteral("form3_turned"));
+    Release(*screen, -3, -3);
+
+    EXPECT_EQ(BoardPixelsOffTheWindowImage(*screen, shot), 0);
+    const double t = 5 * Pi / 4;
+    const std::vector<WorldPoint> v = TurnedTriangle(t);
+    const std::vector<QPoint> red = shot.BoardPixels(Reddish);
+    EXPECT_TRUE(AllOnTriangle(shot, red, t)) << "only the turned figure is red";
+    EXPECT_EQ(shot.At((v[1].x + v[2].x) / 2, (v[1].y + v[2].y) / 2), kRed) << "B'C'";
+    EXPECT_EQ(shot.At((v[0].x + v[1].x) / 2, (v[0].y + v[1].y) / 2), kRed) << "A'B'";
+    EXPECT_EQ(shot.RunAcross(0, 0, kRed), FigureWidth(t)) << "C'A' on the axis";
+    EXPECT_TRUE(InkOf(shot.Inkiest(FlatBC(FigureKind::Triangle)), TraceColor(PassAngle(36), 127)))
+        << "the last step's trace where the flat figure stood";
+    EXPECT_EQ(shot.InkRunDown(ArcOfB(FigureKind::Triangle, kFrontLevel), kBlue), 3) << "the solid stays";
+    EXPECT_TRUE(InkOf(shot.Inkiest(ArcOfB(FigureKind::Triangle, kBackRight)), kBlue)) << "the solid stays";
+    ExpectControlsShown(*screen, shot.Image(), false);
+  });
+}
+
+TEST_F(ProgramOnX, Form4DraggedWithTheSolidShown) {
+  Run([] {
+    ExerciseScreen* screen = Open(4);
+    ASSERT_NE(screen, nullptr);
+    Click(screen->Command1());
+    ASSERT_EQ(screen->Rotated(), 1);
+    Press(*screen, -8, 4);
+    for (int i = 1; i <= 10; ++i) Move(*screen, -8 - 0.2 * i, 4 + 0.2 * i);
+    const BoardShot shot(*screen, Grab(*screen));
+    Save(shot.Image(), QStringLiteral("form4_dragged"));
+    Release(*screen, -10, 6);
+
+    EXPECT_EQ(BoardPixelsOffTheWindowImage(*screen, shot), 0);
+    const Vertex b = screen->Vertices().vertices.at(1);
+    EXPECT_NEAR(b.x, -10, 0.1);
+    EXPECT_NEAR(b.y, 6, 0.1);
+    // B goes round its new foot (0, b.y) at radius -b.x; in front its arcs are 3 pixels wide.
+    const double r = -b.x;
+    EXPECT_EQ(shot.InkRunDown({r * std::cos(kFrontLevel), b.y + r * 0.333 * std::sin(kFrontLevel)}, kBlue), 3);
+    // Every trace edge of a step has one colour: B'C' behind the axis at the 30th step.
+    const double t = PassAngle(30);
+    const WorldPoint bc{(r + 8) * std::cos(t) / 2, (b.y - 6 + (r + 8) * std::sin(t) / 3) / 2};
+    EXPECT_TRUE(InkOf(shot.Inkiest(bc), TraceColor(t, 255))) << "trace B'C' behind";
+    const QPoint ab = shot.PixelOf(b.x / 2, (b.y + 4) / 2);
+    EXPECT_TRUE(PureRedNear(shot.Image(), ab, 3)) << "the flat figure's new edge AB under the solid";
+    ExpectControlsShown(*screen, shot.Image(), false);
+  });
+}
+
+}  // namespace
+}  // namespace kaitentai
