@@ -18,8 +18,6 @@ constexpr Rgb kToggleBack{255, 128, 0};
 constexpr Rgb kManualBack{255, 128, 128};
 constexpr Rgb kPaleGreen{192, 255, 192};
 
-const QString kLoadToggleCaption = QStringLiteral("回転させる(自動)");
-const QString kSolidToggleCaption = QStringLiteral("回転前に戻す");
 constexpr std::int32_t kSweepPauseMs = 50;
 // Back on the flat figure a figure-rotation screen draws its board with a thin axis, whatever its activation
 // drew.

@@ -4,7 +4,7 @@ namespace kaitentai {
 
 namespace {
 
-// A hair below Pi, so that the 36th step completes the turn even though the summed angle falls just short.
+// A tenth short of Pi: the 36th step completes the turn although its summed angle falls a hair short of Pi.
 const double kCompletedTurn = Pi - 0.1;
 
 }  // namespace
@@ -31,7 +31,7 @@ void ExerciseScreen::ManualStep() {
   if (manualAngle_ >= kCompletedTurn) {
     rotated_ = 1;
     command5_->hide();
-    command1_->SetCaption(QStringLiteral("回転前に戻す"));
+    command1_->SetCaption(kSolidToggleCaption);
     dragState_ = DragState::Ready;
     manualAngle_ = -Pi;
   }

@@ -11,6 +11,10 @@ namespace kaitentai {
 
 enum class ScreenKind { ShapeChange, FigureRotation };
 
+// The rotation toggle's captions that all four screens share: after every Load, and while the solid is shown.
+inline const QString kLoadToggleCaption = QStringLiteral("回転させる(自動)");
+inline const QString kSolidToggleCaption = QStringLiteral("回転前に戻す");
+
 // Place and size of a control in twips: left, top, width, height.
 struct TwipsBox {
   int left;
