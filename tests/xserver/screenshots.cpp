@@ -4,11 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
+#include <QFontMetrics>
+#include <QGlyphRun>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPixmap>
+#include <QPushButton>
+#include <QRawFont>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -29,14 +38,16 @@
 
 namespace kaitentai {
 
-inline void PrintTo(const Rgb& c, std::ostream* os) { *os << "(" << c.red << ", " << c.green << ", " << c.blue << ")"; }
+inline void PrintTo(const Rgb& c, std::ostream* os) {
+  *os << "(" << c.red << ", " << c.green << ", " << c.blue << ")";
+}
 
 namespace {
 
 ::testing::AssertionResult InkOf(Rgb pixel, Rgb ink) {
   if (IsInkOf(pixel, ink)) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << ::testing::PrintToString(pixel) << " is not the ink of "
-                                       << ::testing::PrintToString(ink);
+  return ::testing::AssertionFailure()
+         << ::testing::PrintToString(pixel) << " is not the ink of " << ::testing::PrintToString(ink);
 }
 
 constexpr Rgb kToggleOrange{255, 128, 0};
@@ -48,7 +59,8 @@ constexpr Rgb kStartYellow{255, 255, 192};
 template <typename WindowType>
 WindowType* Find(const QString& name) {
   for (QWidget* widget : QApplication::topLevelWidgets()) {
-    if (auto* window = qobject_cast<WindowType*>(widget); window && window->objectName() == name) return window;
+    if (auto* window = qobject_cast<WindowType*>(widget); window && window->objectName() == name)
+      return window;
   }
   return nullptr;
 }
@@ -57,21 +69,6 @@ WindowType* Find(const QString& name) {
 QImage GrabNow(QWidget& window) {
   return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
 }
-
-// What the X server shows once the window is mapped and its paints have gone out.
-QImage Grab(QWidget& window) {
-  EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-  QTest::qWait(150);
-  return GrabNow(window);
-}
-
-void Save(const QImage& shot, const QString& name) {
-  const QString folder = QStringLiteral(KAITENTAI_SCREENSHOT_DIR);
-  ASSERT_TRUE(QDir().mkpath(folder));
-  EXPECT_TRUE(shot.save(folder + QLatin1Char('/') + name + QStringLiteral(".png"))) << name.toStdString();
-}
-
-void Click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }
 
 // The rectangles of the window's visible controls, where the board does not show.
 std::vector<QRect> ControlRects(const QWidget& window) {
@@ -85,6 +82,43 @@ std::vector<QRect> ControlRects(const QWidget& window) {
 bool InAny(const std::vector<QRect>& rects, QPoint p) {
   return std::any_of(rects.begin(), rects.end(), [p](const QRect& r) { return r.contains(p); });
 }
+
+// Pixels outside the window's controls where the X server shows something other than the window image:
+// paint that never arrived, or arrived scaled or stale.
+int PixelsOffTheWindowImage(const platform::Window& window, const QImage& shot) {
+  const QImage& w = window.DrawingSurface().WindowImage();
+  if (w.size() != shot.size()) return w.width() * w.height();
+  const std::vector<QRect> controls = ControlRects(window);
+  int differing = 0;
+  for (int y = 0; y < w.height(); ++y) {
+    for (int x = 0; x < w.width(); ++x) {
+      if ((w.pixel(x, y) & 0xffffffu) != (shot.pixel(x, y) & 0xffffffu) && !InAny(controls, {x, y}))
+        ++differing;
+    }
+  }
+  return differing;
+}
+
+// What the X server shows once the window is mapped and its paint has gone out: the shot is taken again until
+// the board shows the window image, for a few seconds at most.
+QImage Grab(platform::Window& window) {
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QImage shot;
+  for (int attempt = 0; attempt < 40; ++attempt) {
+    QTest::qWait(50);
+    shot = GrabNow(window);
+    if (PixelsOffTheWindowImage(window, shot) == 0) break;
+  }
+  return shot;
+}
+
+void Save(const QImage& shot, const QString& name) {
+  const QString folder = QStringLiteral(KAITENTAI_SCREENSHOT_DIR);
+  ASSERT_TRUE(QDir().mkpath(folder));
+  EXPECT_TRUE(shot.save(folder + QLatin1Char('/') + name + QStringLiteral(".png"))) << name.toStdString();
+}
+
+void Click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }
 
 // The colour that covers most of a rectangle of the shot: a control's face or ground.
 Rgb MostCommon(const QImage& shot, const QRect& rect) {
@@ -113,6 +147,43 @@ int InkPixels(const QImage& shot, const QRect& rect, Rgb ground) {
   return count;
 }
 
+// Every caption of the window's controls drawn whole: each of its characters has a glyph in the font that
+// shows it (a missing one comes out as an empty box), and it fits inside its control, which would clip it.
+void ExpectCaptionsWhole(const QWidget& window) {
+  for (QWidget* control : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    QString text;
+    int room = 0;
+    if (auto* box = qobject_cast<QCheckBox*>(control)) {
+      text = box->text();
+      QStyleOptionButton option;
+      option.initFrom(box);
+      option.text = text;
+      room = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box).width();
+    } else if (auto* button = qobject_cast<QPushButton*>(control)) {
+      text = button->text();
+      // Inside the frame on either side.
+      room = button->width() - 2 * 3;
+    } else if (auto* label = qobject_cast<QLabel*>(control)) {
+      text = label->text();
+      room = label->contentsRect().width();
+    }
+    if (text.isEmpty()) continue;
+    SCOPED_TRACE(control->objectName().toStdString() + " \"" + text.toStdString() + "\"");
+    QTextLayout layout(text, control->font());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+      const QList<quint32> glyphs = run.glyphIndexes();
+      EXPECT_EQ(std::count(glyphs.begin(), glyphs.end(), 0u), 0)
+          << "characters without a glyph in " << run.rawFont().familyName().toStdString();
+    }
+    const QFontMetrics metrics(control->font());
+    EXPECT_LE(metrics.horizontalAdvance(text), room) << "caption wider than its control";
+    EXPECT_LE(metrics.height(), control->height()) << "caption taller than its control";
+  }
+}
+
 // A shot of an exercise screen, read in the board's world units.
 class BoardShot {
  public:
@@ -121,7 +192,8 @@ class BoardShot {
 
   const QImage& Image() const { return image_; }
   QPoint PixelOf(double x, double y) const {
-    return {static_cast<int>(std::floor(scale_.ToPixelX(x))), static_cast<int>(std::floor(scale_.ToPixelY(y)))};
+    return {static_cast<int>(std::floor(scale_.ToPixelX(x))),
+            static_cast<int>(std::floor(scale_.ToPixelY(y)))};
   }
   QPointF ExactPixel(double x, double y) const { return {scale_.ToPixelX(x), scale_.ToPixelY(y)}; }
   Rgb At(double x, double y) const {
@@ -211,24 +283,11 @@ bool PureRedNear(const QImage& image, QPoint centre, int r) {
   return false;
 }
 
-bool Reddish(Rgb c) { return c.red >= 200 && c.green <= 60 && c.blue <= 60; }
+// Red laid with at least about half cover over the white ground, a pale trace edge or the black axis: a red
+// figure behind the axis is one pixel wide and shares its ink between two pixels, and edge on it lies in the
+// axis.
+bool Reddish(Rgb c) { return c.red - std::max(c.green, c.blue) >= 90 && std::abs(c.green - c.blue) <= 40; }
 bool Bluish(Rgb c) { return c.blue > c.red + 60 && c.blue > c.green + 60; }
-
-// Pixels of the board where the X server shows something other than the window image: paint that never
-// arrived, or arrived scaled or stale.
-int BoardPixelsOffTheWindowImage(const ExerciseScreen& screen, const BoardShot& shot) {
-  const QImage& w = screen.DrawingSurface().WindowImage();
-  if (w.size() != shot.Image().size()) return w.width() * w.height();
-  int differing = 0;
-  for (int y = 0; y < w.height(); ++y) {
-    for (int x = 0; x < w.width(); ++x) {
-      if (shot.OnBoard({x, y}) && (w.pixel(x, y) & 0xffffffu) != (shot.Image().pixel(x, y) & 0xffffffu)) {
-        ++differing;
-      }
-    }
-  }
-  return differing;
-}
 
 double SegmentDistance(QPointF p, QPointF a, QPointF b) {
   const QPointF ab = b - a;
@@ -290,7 +349,8 @@ class ProgramOnX : public ::testing::Test {
     const bool triangle = form == 2 || form == 3;
     const bool shapeChange = form == 2 || form == 4;
     if ((opening.Check1()->Value() == 1) != triangle) Click(triangle ? opening.Check1() : opening.Check2());
-    if ((opening.Check3()->Value() == 1) != shapeChange) Click(shapeChange ? opening.Check3() : opening.Check4());
+    if ((opening.Check3()->Value() == 1) != shapeChange)
+      Click(shapeChange ? opening.Check3() : opening.Check4());
     Click(opening.Command1());
     ExerciseScreen* screen = Find<ExerciseScreen>(Text(FactsOf(form).name));
     EXPECT_NE(screen, nullptr);
@@ -313,7 +373,8 @@ class ProgramOnX : public ::testing::Test {
  private:
   static QPoint BoardPixel(const ExerciseScreen& screen, double x, double y) {
     const UserScale& scale = screen.DrawingSurface().Scale();
-    return {static_cast<int>(std::lround(scale.ToPixelX(x))), static_cast<int>(std::lround(scale.ToPixelY(y)))};
+    return {static_cast<int>(std::lround(scale.ToPixelX(x))),
+            static_cast<int>(std::lround(scale.ToPixelY(y)))};
   }
 };
 
@@ -328,9 +389,11 @@ void ExpectControlsShown(const ExerciseScreen& screen, const QImage& shot, bool 
   EXPECT_GT(InkPixels(shot, screen.Check1()->geometry(), kPaleGreen), 40) << "grid box caption";
   EXPECT_GT(InkPixels(shot, screen.Label1()->geometry(), kWhite), 100) << "title";
   EXPECT_GT(InkPixels(shot, screen.Label2()->geometry(), kWhite), 100) << "instruction";
-  EXPECT_GT(InkPixels(shot, screen.Command3()->geometry(), MostCommon(shot, screen.Command3()->geometry())), 20)
+  EXPECT_GT(InkPixels(shot, screen.Command3()->geometry(), MostCommon(shot, screen.Command3()->geometry())),
+            20)
       << "opening button caption";
-  EXPECT_GT(InkPixels(shot, screen.Command4()->geometry(), MostCommon(shot, screen.Command4()->geometry())), 10)
+  EXPECT_GT(InkPixels(shot, screen.Command4()->geometry(), MostCommon(shot, screen.Command4()->geometry())),
+            10)
       << "exit button caption";
   const QRect manual = screen.Command5()->geometry();
   if (manualButton) {
@@ -358,6 +421,8 @@ TEST_F(ProgramOnX, OpeningScreenAtStart) {
     const QImage shot = Grab(opening);
     Save(shot, QStringLiteral("form1_opening"));
     ASSERT_EQ(shot.size(), QSize(902, 560));
+    EXPECT_EQ(PixelsOffTheWindowImage(opening, shot), 0);
+    ExpectCaptionsWhole(opening);
 
     EXPECT_GT(InkPixels(shot, opening.Label1()->geometry(), kWhite), 200) << "title";
     EXPECT_GT(InkPixels(shot, opening.Label3()->geometry(), kWhite), 200) << "prompt";
@@ -401,10 +466,11 @@ TEST_F(ProgramOnX, EachExerciseScreenAtFirstShow) {
       const BoardShot shot(*screen, Grab(*screen));
       Save(shot.Image(), QStringLiteral("%1_first_show").arg(Text(facts.name).toLower()));
 
-      EXPECT_EQ(BoardPixelsOffTheWindowImage(*screen, shot), 0);
+      EXPECT_EQ(PixelsOffTheWindowImage(*screen, shot.Image()), 0);
       EXPECT_EQ(shot.AxisWidth(), facts.activationAxis);
       ExpectFlatInitialFigure(shot, facts.figure);
       ExpectControlsShown(*screen, shot.Image(), true);
+      ExpectCaptionsWhole(*screen);
       EXPECT_TRUE(shot.BoardPixels(Bluish).empty()) << "no solid yet";
       Click(screen->Command3());
       ASSERT_TRUE(QTest::qWaitForWindowExposed(&Opening()));
@@ -424,7 +490,7 @@ TEST_F(ProgramOnX, Form2AndForm5AfterTheAutomaticSweep) {
       const BoardShot shot(*screen, Grab(*screen));
       Save(shot.Image(), QStringLiteral("%1_after_sweep").arg(Text(facts.name).toLower()));
 
-      EXPECT_EQ(BoardPixelsOffTheWindowImage(*screen, shot), 0);
+      EXPECT_EQ(PixelsOffTheWindowImage(*screen, shot.Image()), 0);
       EXPECT_EQ(shot.AxisWidth(), facts.activationAxis);
       EXPECT_EQ(shot.InkRunDown(ArcOfB(facts.figure, kFrontLevel), kBlue), 3) << "arcs in front";
       EXPECT_TRUE(InkOf(shot.Inkiest(ArcOfB(facts.figure, kBackLevel)), kBlue)) << "arcs behind";
@@ -433,6 +499,7 @@ TEST_F(ProgramOnX, Form2AndForm5AfterTheAutomaticSweep) {
       EXPECT_TRUE(InkOf(shot.Inkiest(TraceBCBehind(facts.figure)), trace)) << "trace B'C' behind";
       if (facts.kind == ScreenKind::FigureRotation) ExpectFlatInitialFigure(shot, facts.figure);
       ExpectControlsShown(*screen, shot.Image(), false);
+      ExpectCaptionsWhole(*screen);
       Click(screen->Command3());
       ASSERT_TRUE(QTest::qWaitForWindowExposed(&Opening()));
     }
@@ -447,7 +514,7 @@ TEST_F(ProgramOnX, Form3AfterTenManualSteps) {
     const BoardShot shot(*screen, Grab(*screen));
     Save(shot.Image(), QStringLiteral("form3_manual_10"));
 
-    EXPECT_EQ(BoardPixelsOffTheWindowImage(*screen, shot), 0);
+    EXPECT_EQ(PixelsOffTheWindowImage(*screen, shot.Image()), 0);
     for (int k = 1; k <= 10; ++k) {
       const double t = PassAngle(k);
       const std::vector<WorldPoint> v = TurnedTriangle(t);
@@ -467,37 +534,62 @@ TEST_F(ProgramOnX, Form3AfterTenManualSteps) {
   });
 }
 
+// Shots taken every 30 ms while the sweep runs, each in one of its pauses: at no moment may the screen show
+// two red figures, none, or less of the solid than a moment before.
 TEST_F(ProgramOnX, Form3DuringThePacedSweepShowsOneRedFigureOverAGrowingSolid) {
   Run([] {
     ExerciseScreen* screen = Open(3);
     ASSERT_NE(screen, nullptr);
     std::vector<QImage> during;
-    for (int ms : {250, 700, 1150, 1600}) {
-      QTimer::singleShot(ms, screen, [screen, &during] { during.push_back(GrabNow(*screen)); });
-    }
+    QTimer shutter;
+    shutter.setInterval(30);
+    QObject::connect(&shutter, &QTimer::timeout, [screen, &during] {
+      if (screen->Sweeping()) during.push_back(GrabNow(*screen));
+    });
+    shutter.start();
     Click(screen->Command1());
-    ASSERT_EQ(during.size(), 4u);
-    std::optional<int> previousStep;
-    std::size_t previousBlue = 0;
+    shutter.stop();
+    ASSERT_GE(during.size(), 30u);
+
+    // Step 0: the flat figure of the press, still on the screen in the first pause.
+    int previousStep = 0;
+    std::vector<QPoint> previousBlue;
     for (std::size_t i = 0; i < during.size(); ++i) {
-      SCOPED_TRACE(i);
+      SCOPED_TRACE(::testing::Message() << "shot " << i << " of " << during.size());
       const BoardShot shot(*screen, during[i]);
-      Save(during[i], QStringLiteral("form3_sweep_%1").arg(i + 1));
+      if (i % 10 == 5) Save(during[i], QStringLiteral("form3_sweep_%1").arg(i / 10 + 1));
       const std::vector<QPoint> red = shot.BoardPixels(Reddish);
       std::vector<int> steps;
       for (int k = 1; k <= 36; ++k) {
         if (AllOnTriangle(shot, red, PassAngle(k))) steps.push_back(k);
       }
-      ASSERT_FALSE(steps.empty()) << "the red on the board is not one figure of the sweep";
-      EXPECT_LE(steps.size(), 1u);
-      if (previousStep) {
-        EXPECT_GT(steps.front(), *previousStep) << "the figure turns on";
+      // At the 27th step the figure stands edge on, inside the axis, where its one-pixel red does not show.
+      if (red.empty() && (previousStep == 26 || previousStep == 27)) steps = {27};
+      ASSERT_EQ(steps.size(), 1u) << "the red on the board is not one figure of the sweep";
+      const int step = steps.front() == 36 && previousStep == 0 ? 0 : steps.front();
+      if (step != 27) {
+        const std::vector<WorldPoint> v = TurnedTriangle(PassAngle(steps.front()));
+        const QPoint ab = shot.PixelOf((v[0].x + v[1].x) / 2, (v[0].y + v[1].y) / 2);
+        EXPECT_TRUE(
+            std::any_of(red.begin(), red.end(), [ab](QPoint p) { return (p - ab).manhattanLength() <= 2; }))
+            << "the figure's edge A'B' at step " << step;
       }
-      previousStep = steps.front();
-      const std::size_t blue = shot.BoardPixels(Bluish).size();
-      EXPECT_GT(blue, previousBlue) << "the solid grows";
+      EXPECT_GE(step, previousStep) << "the figure turns on";
+      previousStep = step;
+      // What the solid showed a moment before still shows, but where the moving figure now lies over it.
+      const std::vector<QPoint> blue = shot.BoardPixels(Bluish);
+      int lost = 0;
+      for (const QPoint& p : previousBlue) {
+        if (Bluish(PixelAt(shot.Image(), p.x(), p.y()))) continue;
+        lost +=
+            std::none_of(red.begin(), red.end(), [p](QPoint q) { return (p - q).manhattanLength() <= 8; });
+      }
+      // A few pixels of an arc's end change colour under the next step's trace edges; a repaint that shows
+      // the board alone would lose them all.
+      EXPECT_LE(lost, static_cast<int>(previousBlue.size() / 50)) << "pixels of the solid gone";
       previousBlue = blue;
     }
+    EXPECT_GE(previousStep, 30);
   });
 }
 
@@ -514,7 +606,7 @@ TEST_F(ProgramOnX, Form3TurnedWithThePointer) {
     Save(shot.Image(), QStringLiteral("form3_turned"));
     Release(*screen, -3, -3);
 
-    EXPECT_EQ(BoardPixelsOffTheWindowImage(*screen, shot), 0);
+    EXPECT_EQ(PixelsOffTheWindowImage(*screen, shot.Image()), 0);
     const double t = 5 * Pi / 4;
     const std::vector<WorldPoint> v = TurnedTriangle(t);
     const std::vector<QPoint> red = shot.BoardPixels(Reddish);
@@ -542,13 +634,14 @@ TEST_F(ProgramOnX, Form4DraggedWithTheSolidShown) {
     Save(shot.Image(), QStringLiteral("form4_dragged"));
     Release(*screen, -10, 6);
 
-    EXPECT_EQ(BoardPixelsOffTheWindowImage(*screen, shot), 0);
+    EXPECT_EQ(PixelsOffTheWindowImage(*screen, shot.Image()), 0);
     const Vertex b = screen->Vertices().vertices.at(1);
     EXPECT_NEAR(b.x, -10, 0.1);
     EXPECT_NEAR(b.y, 6, 0.1);
     // B goes round its new foot (0, b.y) at radius -b.x; in front its arcs are 3 pixels wide.
     const double r = -b.x;
-    EXPECT_EQ(shot.InkRunDown({r * std::cos(kFrontLevel), b.y + r * 0.333 * std::sin(kFrontLevel)}, kBlue), 3);
+    EXPECT_EQ(shot.InkRunDown({r * std::cos(kFrontLevel), b.y + r * 0.333 * std::sin(kFrontLevel)}, kBlue),
+              3);
     // Every trace edge of a step has one colour: B'C' behind the axis at the 30th step.
     const double t = PassAngle(30);
     const WorldPoint bc{(r + 8) * std::cos(t) / 2, (b.y - 6 + (r + 8) * std::sin(t) / 3) / 2};
