@@ -24,7 +24,6 @@
 #include <cmath>
 #include <functional>
 #include <map>
-#include <optional>
 #include <vector>
 
 #include "board/angles.h"
@@ -225,15 +224,15 @@ class BoardShot {
     }
     return false;
   }
-  // Length of the run of pixels inked with `ink` (see IsInkOf) down through the pixel of a world point: the
-  // width that an arc shows across its path where the path runs nearly level.
+  // The longest run of pixels inked with `ink` (see IsInkOf) in the column of a world point, within three
+  // pixels above and below it: the width that an arc shows across its path where the path runs nearly level.
   int InkRunDown(WorldPoint w, Rgb ink) const {
     const QPoint p = PixelOf(w.x, w.y);
     int best = 0;
-    for (int start = p.y() - 3; start <= p.y() + 3; ++start) {
-      int run = 0;
-      while (IsInkOf(PixelAt(image_, p.x(), start + run), ink)) ++run;
-      if (start + run > p.y() - 3) best = std::max(best, run);
+    int run = 0;
+    for (int y = p.y() - 3; y <= p.y() + 3; ++y) {
+      run = IsInkOf(PixelAt(image_, p.x(), y), ink) ? run + 1 : 0;
+      best = std::max(best, run);
     }
     return best;
   }
