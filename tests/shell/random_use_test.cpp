@@ -6,6 +6,7 @@
 #include <QPointF>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -73,7 +74,7 @@ class RandomPupil : public QObject {
     // The test decides when a closed program starts again; the application must not quit under it.
     Window::SetLastWindowUnloaded([] {});
     NewShell();
-    PostNext();
+    PostNext(0);
     loop_.exec();
     EXPECT_EQ(depth_, 0);
     for (int n = 2; n <= 5; ++n) {
@@ -88,6 +89,7 @@ class RandomPupil : public QObject {
   int Sent() const { return index_; }
   int Programs() const { return programs_; }
   int Toggles() const { return toggles_; }
+  int Sweeps() const { return sweeps_; }
   int DeepestNesting() const { return deepest_; }
 
  protected:
@@ -96,24 +98,30 @@ class RandomPupil : public QObject {
   }
 
  private:
-  void PostNext() {
+  void PostNext(int delayMs) {
     if (pending_ || failed_ || index_ >= total_) return;
     pending_ = true;
-    QCoreApplication::postEvent(this, new QEvent(kDeliver));
+    if (delayMs == 0) {
+      QCoreApplication::postEvent(this, new QEvent(kDeliver));
+    } else {
+      QTimer::singleShot(delayMs, this, [this] { Deliver(); });
+    }
   }
 
   // One batch. At depth 1 the event loop of the test delivers it; deeper, the pause of a sweep that an
-  // event of an outer batch started.
+  // event of an outer batch started. Inside a sweep the pupil acts now and then, one event at a time, so
+  // that most sweeps run to their end.
   void Deliver() {
     pending_ = false;
     ++depth_;
     deepest_ = std::max(deepest_, depth_);
+    const bool inSweep = depth_ > 1;
     // The next batch waits in the queue while this one runs, so that a sweep started here has it to deliver.
-    if (depth_ == 1 || Window::LoadedWindowCount() > 0) PostNext();
-    for (int i = 0; i < kBatch && index_ < total_ && !failed_; ++i) {
+    if (!inSweep || Window::LoadedWindowCount() > 0) PostNext(inSweep ? 10 + Pick(50) : 0);
+    for (int i = 0; i < (inSweep ? 1 : kBatch) && index_ < total_ && !failed_; ++i) {
       if (Window::LoadedWindowCount() == 0) {
         // The program closed; a new one starts only once no handler of the old one is on the stack.
-        if (depth_ > 1) break;
+        if (inSweep) break;
         NewShell();
       }
       ++index_;
@@ -126,7 +134,7 @@ class RandomPupil : public QObject {
       return;
     }
     if (depth_ > 0 && Window::LoadedWindowCount() == 0) return;
-    PostNext();
+    PostNext(0);
   }
 
   void NewShell() {
@@ -168,13 +176,24 @@ class RandomPupil : public QObject {
       return;
     }
     auto* screen = qobject_cast<ExerciseScreen*>(window);
+    if (burst_ > 0) {
+      --burst_;
+      if (screen != nullptr && screen->Command5()->Visible()) {
+        ClickControl(*window, screen->Command5(), "manual-step button");
+        return;
+      }
+      burst_ = 0;
+    }
     const double roll = Uniform(0, 1);
-    if (roll < 0.0004) {
+    if (roll < 0.0003 && screen != nullptr) {
+      // Rare: each sweep lasts 1.8 s.
+      ClickControl(*window, screen->Command1(), "rotation toggle");
+    } else if (roll < 0.0007) {
       Log("close " + Name(window));
       window->close();
-    } else if (roll < 0.0006 && screen != nullptr) {
+    } else if (roll < 0.0009 && screen != nullptr) {
       ClickControl(*window, screen->Command4(), "exit button");
-    } else if (roll < 0.0046) {
+    } else if (roll < 0.0029) {
       Resize(*window);
     } else if (roll < (screen != nullptr ? 0.06 : 0.25)) {
       ClickAControl(*window, screen);
@@ -210,15 +229,14 @@ class RandomPupil : public QObject {
       ClickControl(window, controls[static_cast<std::size_t>(n)], names[static_cast<std::size_t>(n)]);
       return;
     }
-    // The toggle less often than the rest: each of its sweeps lasts 1.8 s.
     const double roll = Uniform(0, 1);
-    if (roll < 0.12) {
-      ClickControl(window, screen->Command1(), "rotation toggle");
-    } else if (roll < 0.45) {
+    if (roll < 0.45) {
+      // Now and then the pupil clicks on until the manual rotation completes.
+      if (Chance(0.3)) burst_ = 35 + Pick(6);
       ClickControl(window, screen->Command5(), "manual-step button");
-    } else if (roll < 0.65) {
+    } else if (roll < 0.7) {
       ClickControl(window, screen->Check1(), "grid box");
-    } else if (roll < 0.85) {
+    } else if (roll < 0.82) {
       ClickControl(window, screen->Command2(), "reset button");
     } else {
       ClickControl(window, screen->Command3(), "opening button");
@@ -227,8 +245,12 @@ class RandomPupil : public QObject {
 
   void ClickControl(Window& window, QWidget* control, const char* what) {
     if (!control->isVisibleTo(&window)) return;
-    // A pupil lets go of the board before reaching for a button.
+    // A pupil lets go of the board before reaching for a button. Letting go over a control clicks it, which
+    // may hide this one or the whole window.
+    QPointer<QWidget> target = control;
+    QPointer<Window> shown = &window;
     ReleaseHeld(window);
+    if (!target || !shown || !shown->isVisible() || !target->isVisibleTo(shown)) return;
     Log(std::string("click ") + what + " of " + Name(&window));
     auto* screen = qobject_cast<ExerciseScreen*>(&window);
     const bool toggle = screen != nullptr && control == screen->Command1() && !screen->Sweeping();
@@ -351,6 +373,20 @@ class RandomPupil : public QObject {
     }
     const int drag = static_cast<int>(screen.Drag());
     if (drag < 0 || drag > 2) Fail(name + "DragState is " + std::to_string(drag));
+    // The sweep keeps the hold it began with, which no press can take while it runs; a standing solid is
+    // never locked; and only a manual rotation under way holds an angle other than -Pi.
+    if (screen.Sweeping() && screen.Drag() == DragState::Held)
+      Fail(name + "a vertex is held during the sweep");
+    if (!screen.Sweeping() && rotated == 1 && screen.Drag() == DragState::Locked) {
+      Fail(name + "the solid stands with the pointer locked");
+    }
+    if (screen.Drag() != DragState::Locked && screen.ManualAngle() != -Pi) {
+      Fail(name + "ManualAngle is " + std::to_string(screen.ManualAngle()) + " outside a manual rotation");
+    }
+    if (!(screen.ManualAngle() >= -Pi) || !(screen.ManualAngle() < Pi - AngleStep / 2)) {
+      Fail(name + "ManualAngle is " + std::to_string(screen.ManualAngle()));
+    }
+    ++visits_[static_cast<std::size_t>(StateOf(screen))];
 
     // On the figure-rotation screens Load writes its label with the auto caption, back-to-flat its own
     // label with its own caption; the sweep writes the solid caption and the swept label, the completing
@@ -371,6 +407,7 @@ class RandomPupil : public QObject {
 
     for (const Vertex& v : screen.Vertices().vertices) {
       if (!std::isfinite(v.x) || !std::isfinite(v.y)) Fail(name + "a vertex is not finite");
+      if (!rotation && v.x > 0.1f) Fail(name + "a vertex went right of the axis");
       if (rotation && (v.x != std::trunc(v.x) || v.y != std::trunc(v.y) || v.x > 0 ||
                        std::fabs(v.x) > 32767 || std::fabs(v.y) > 32767)) {
         std::ostringstream out;
@@ -396,6 +433,7 @@ class RandomPupil : public QObject {
       since.reset();
     } else if (!since) {
       since = Clock::now();
+      ++sweeps_;
     } else if (Clock::now() - *since > kLongestSweep) {
       Fail(name + "the sweep has not ended for a minute");
     }
@@ -410,6 +448,31 @@ class RandomPupil : public QObject {
     }
   }
 
+  enum class State { FlatReady, DraggingVertex, ManualRotation, Sweeping, SolidShown, HeldOverSolid, Count };
+
+  static State StateOf(const ExerciseScreen& screen) {
+    if (screen.Sweeping()) return State::Sweeping;
+    if (screen.Rotated() == 1)
+      return screen.Drag() == DragState::Held ? State::HeldOverSolid : State::SolidShown;
+    if (screen.Drag() == DragState::Locked) return State::ManualRotation;
+    return screen.Drag() == DragState::Held ? State::DraggingVertex : State::FlatReady;
+  }
+
+ public:
+  // How many checks found a screen in each state, in the order of State.
+  std::string Visits() const {
+    static constexpr std::array<const char*, 6> kNames = {"flat",  "dragging", "manual",
+                                                          "sweep", "solid",    "held over the solid"};
+    std::string out;
+    for (std::size_t i = 0; i < kNames.size(); ++i)
+      out += std::string(i ? ", " : "") + kNames[i] + " " + std::to_string(visits_[i]);
+    return out;
+  }
+  bool VisitedEveryState() const {
+    return std::all_of(visits_.begin(), visits_.end(), [](int n) { return n > 0; });
+  }
+
+ private:
   // --- reporting ---
 
   static std::size_t Slot(const ExerciseScreen& screen) {
@@ -427,8 +490,23 @@ class RandomPupil : public QObject {
     return "seed " + std::to_string(seed_) + ", event " + std::to_string(index_) + ": ";
   }
 
+  // Rotated, DragState, the sweep and the manual count of every loaded exercise screen, as "3:R1D1s k0".
+  std::string States() const {
+    std::string out;
+    for (int n = 2; shell_ && n <= 5; ++n) {
+      const ExerciseScreen* screen = shell_->Screen(n);
+      if (screen == nullptr || !screen->IsLoaded()) continue;
+      const long steps = std::lround((screen->ManualAngle() + Pi) / AngleStep);
+      out += " " + std::to_string(n) + ":R" + std::to_string(screen->Rotated()) + "D" +
+             std::to_string(static_cast<int>(screen->Drag())) + (screen->Sweeping() ? "s" : "") + "k" +
+             std::to_string(steps);
+    }
+    return out;
+  }
+
   void Log(std::string what) {
-    log_.push_back(std::to_string(index_) + " (depth " + std::to_string(depth_) + ") " + std::move(what));
+    log_.push_back(std::to_string(index_) + " (depth " + std::to_string(depth_) + ") " + std::move(what) +
+                   " |" + States());
     if (log_.size() > kLogLength) log_.pop_front();
   }
 
@@ -437,7 +515,9 @@ class RandomPupil : public QObject {
     failed_ = true;
     std::string recent;
     for (const std::string& line : log_) recent += "  " + line + "\n";
-    ADD_FAILURE() << Where() << what << "\nlast events:\n" << recent;
+    ADD_FAILURE() << Where() << what << "\nnow:" << States()
+                  << "\nlast events, each with the screens before it:\n"
+                  << recent;
   }
 
   const std::uint32_t seed_;
@@ -450,7 +530,9 @@ class RandomPupil : public QObject {
   int deepest_ = 0;
   int programs_ = 0;
   int toggles_ = 0;
+  int sweeps_ = 0;
   bool pending_ = false;
+  int burst_ = 0;
   bool failed_ = false;
   Qt::MouseButton held_ = Qt::NoButton;
   QPointF at_;
@@ -458,6 +540,7 @@ class RandomPupil : public QObject {
   // Per exercise screen (Form2 first): resets and resizes sent, and since when its sweep runs.
   std::array<int, 4> rebuilds_{};
   std::array<std::optional<Clock::time_point>, 4> sweepSince_{};
+  std::array<int, static_cast<std::size_t>(State::Count)> visits_{};
   std::deque<std::string> log_;
 };
 
@@ -478,10 +561,13 @@ TEST_P(RandomUse, KeepsEveryWindowConsistent) {
   RandomPupil pupil(row.seed, row.events);
   pupil.Run();
   EXPECT_EQ(pupil.Sent(), row.events) << "the stream stopped early";
+  EXPECT_TRUE(pupil.VisitedEveryState())
+      << "the stream left a state of the screens untried: " << pupil.Visits();
   const auto seconds = std::chrono::duration<double>(Clock::now() - start).count();
   std::cout << "seed " << row.seed << ": " << pupil.Sent() << " events over " << pupil.Programs()
-            << " program runs, " << pupil.Toggles() << " toggle presses, nesting " << pupil.DeepestNesting()
-            << ", " << seconds << " s\n";
+            << " program runs, " << pupil.Toggles() << " toggle presses, " << pupil.Sweeps()
+            << " sweeps, nesting " << pupil.DeepestNesting() << ", " << seconds << " s\n  screens seen "
+            << pupil.Visits() << "\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(, RandomUse,
