@@ -185,7 +185,22 @@ class RandomPupil : public QObject {
       burst_ = 0;
     }
     const double roll = Uniform(0, 1);
-    if (roll < 0.0003 && screen != nullptr) {
+    // Inside a sweep the pupil now and then goes through the opening screen to another screen and starts
+    // its sweep too, nested in this one's pause.
+    const bool inSweep = depth_ > 1;
+    if (inSweep && screen != nullptr && roll < 0.03) {
+      ClickControl(*window, roll < 0.02 ? screen->Command1() : screen->Command3(),
+                   roll < 0.02 ? "rotation toggle" : "opening button");
+    } else if (inSweep && screen == nullptr && roll < 0.3) {
+      Form1& form = static_cast<Form1&>(*window);
+      const std::array<platform::CheckBox*, 4> boxes = {form.Check1(), form.Check2(), form.Check3(),
+                                                        form.Check4()};
+      if (roll < 0.15) {
+        ClickControl(form, boxes[static_cast<std::size_t>(Pick(4))], "a choice");
+      } else {
+        ClickControl(form, form.Command1(), "start button");
+      }
+    } else if (roll < 0.0003 && screen != nullptr) {
       // Rare: each sweep lasts 1.8 s.
       ClickControl(*window, screen->Command1(), "rotation toggle");
     } else if (roll < 0.0007) {
