@@ -569,7 +569,7 @@ void PrintTo(const SeedRow& row, std::ostream* out) { *out << row.name; }
 
 class RandomUse : public ::testing::TestWithParam<SeedRow> {};
 
-// One seed alone: --gtest_filter='*RandomUse*Seed<name>*'.
+// One seed alone: --gtest_filter='RandomUse.*/Seed777' (the row's name), or ctest -R 'RandomUse.*/Seed777$'.
 TEST_P(RandomUse, KeepsEveryWindowConsistent) {
   const SeedRow& row = GetParam();
   const Clock::time_point start = Clock::now();
