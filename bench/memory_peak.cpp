@@ -16,18 +16,10 @@
 #include "screens/exercise_screen.h"
 #include "shell/opening_screen.h"
 #include "shell/program.h"
+#include "support/program_windows.h"
 
 namespace kaitentai {
 namespace {
-
-template <typename WindowType>
-WindowType* FindWindow(const QString& name) {
-  for (QWidget* widget : QApplication::topLevelWidgets()) {
-    if (auto* window = qobject_cast<WindowType*>(widget); window && window->objectName() == name)
-      return window;
-  }
-  return nullptr;
-}
 
 double PeakResidentMegabytes() {
   rusage usage{};

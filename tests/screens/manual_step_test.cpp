@@ -155,21 +155,6 @@ INSTANTIATE_TEST_SUITE_P(, ManualStepOnTheTriangle, ::testing::Values(2, 3), For
 
 // ---- What one click draws, and where.
 
-// Length of the run of pure red pixels along the row through `at`, starting within 3 pixels of it.
-int RedRunAcross(const QImage& image, QPoint at) {
-  for (int dx = 0; dx <= 3; ++dx) {
-    for (int x : {at.x() - dx, at.x() + dx}) {
-      if (!PureRed(image, x, at.y())) continue;
-      int left = x;
-      int right = x;
-      while (PureRed(image, left - 1, at.y())) --left;
-      while (PureRed(image, right + 1, at.y())) ++right;
-      return right - left + 1;
-    }
-  }
-  return 0;
-}
-
 TEST(ManualStepDrawing, FigureRotationSolidGoesToThePersistentLayerUnderAMovingFigureAtTheArcWidth) {
   auto screen = OpenScreen(5);
   BoardMouse mouse(*screen);

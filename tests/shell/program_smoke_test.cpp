@@ -8,21 +8,12 @@
 #include "screens/exercise_screen.h"
 #include "shell/opening_screen.h"
 #include "shell/program.h"
+#include "support/program_windows.h"
 
 namespace kaitentai {
 namespace {
 
 using platform::Window;
-
-// The program's own windows among the application's top-level widgets.
-template <typename WindowType>
-WindowType* FindWindow(const QString& name) {
-  for (QWidget* widget : QApplication::topLevelWidgets()) {
-    if (auto* window = qobject_cast<WindowType*>(widget); window && window->objectName() == name)
-      return window;
-  }
-  return nullptr;
-}
 
 std::vector<Window*> LiveWindows() {
   std::vector<Window*> windows;

@@ -132,4 +132,19 @@ inline bool SameAround(const QImage& a, const QImage& b, QPoint centre, int r = 
   return true;
 }
 
+// Length of the run of pure red pixels along the row through `at`, starting within 3 pixels of it.
+inline int RedRunAcross(const QImage& image, QPoint at) {
+  for (int dx = 0; dx <= 3; ++dx) {
+    for (int x : {at.x() - dx, at.x() + dx}) {
+      if (!PureRed(image, x, at.y())) continue;
+      int left = x;
+      int right = x;
+      while (PureRed(image, left - 1, at.y())) --left;
+      while (PureRed(image, right + 1, at.y())) ++right;
+      return right - left + 1;
+    }
+  }
+  return 0;
+}
+
 }  // namespace kaitentai

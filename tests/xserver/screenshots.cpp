@@ -33,6 +33,7 @@
 #include "screens/exercise_screen.h"
 #include "shell/opening_screen.h"
 #include "shell/program.h"
+#include "support/program_windows.h"
 #include "support/screen_fixture.h"
 
 namespace kaitentai {
@@ -54,15 +55,6 @@ constexpr Rgb kManualPink{255, 128, 128};
 constexpr Rgb kPaleGreen{192, 255, 192};
 constexpr Rgb kChoiceGreen{0, 255, 0};
 constexpr Rgb kStartYellow{255, 255, 192};
-
-template <typename WindowType>
-WindowType* Find(const QString& name) {
-  for (QWidget* widget : QApplication::topLevelWidgets()) {
-    if (auto* window = qobject_cast<WindowType*>(widget); window && window->objectName() == name)
-      return window;
-  }
-  return nullptr;
-}
 
 // What the X server shows of the window right now.
 QImage GrabNow(QWidget& window) {
@@ -335,12 +327,12 @@ class ProgramOnX : public ::testing::Test {
     watchdog.start(120'000);
     QTimer::singleShot(0, [&pupil] {
       pupil();
-      if (Form1* opening = Find<Form1>(QStringLiteral("Form1"))) opening->Unload();
+      if (Form1* opening = FindWindow<Form1>(QStringLiteral("Form1"))) opening->Unload();
     });
     EXPECT_EQ(ExecProgram(), 0);
   }
 
-  static Form1& Opening() { return *Find<Form1>(QStringLiteral("Form1")); }
+  static Form1& Opening() { return *FindWindow<Form1>(QStringLiteral("Form1")); }
 
   // Ticks the opening screen's boxes for `form` with the mouse, presses start and gives the screen shown.
   static ExerciseScreen* Open(int form) {
@@ -351,7 +343,7 @@ class ProgramOnX : public ::testing::Test {
     if ((opening.Check3()->Value() == 1) != shapeChange)
       Click(shapeChange ? opening.Check3() : opening.Check4());
     Click(opening.Command1());
-    ExerciseScreen* screen = Find<ExerciseScreen>(Text(FactsOf(form).name));
+    ExerciseScreen* screen = FindWindow<ExerciseScreen>(Text(FactsOf(form).name));
     EXPECT_NE(screen, nullptr);
     if (screen) {
       EXPECT_TRUE(QTest::qWaitForWindowExposed(screen));
