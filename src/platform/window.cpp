@@ -64,7 +64,11 @@ Window::Window(const QString& caption, QSize areaPixels)
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
   resize(areaPixels);
-  surface_.SetChangedCallback([this] { update(); });
+  surface_.SetChangedCallback([this] {
+    if (paintPending_) return;
+    paintPending_ = true;
+    update();
+  });
 }
 
 Window::~Window() {
@@ -188,6 +192,7 @@ bool Window::FollowArea(QSize area) {
 }
 
 void Window::paintEvent(QPaintEvent* event) {
+  paintPending_ = false;
   QPainter painter(this);
   const QImage& image = surface_.WindowImage();
   if (image.isNull()) {

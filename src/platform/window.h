@@ -109,6 +109,8 @@ class Window : public QWidget {
   bool firstShowUnderWay_ = false;
   int handlerDepth_ = 0;
   qreal surfaceRatio_;
+  // One paint is asked for at a time: a redraw makes hundreds of drawing calls, and each would ask again.
+  bool paintPending_ = false;
   QtSurface surface_;
 };
 
